@@ -1,0 +1,280 @@
+#include "Solver.h"
+
+#include "BoardPicture.h"
+#include "PublishedBoards.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Car B must slide two cells either way to clear the target's column; the target and C only waste moves, and
+// D, the last block, is the one depth-first search tries first.
+const char* const kTwoMoves =
+        "C......"
+        "C......"
+        "...A..."
+        "...A..."
+        "......."
+        "..BBB.."
+        "DD.....";
+
+// Which block moved between two boards and in which direction; -1 when not exactly one block moved one cell.
+struct Step {
+    int blockIndex = -1;
+    int direction = -1;
+};
+
+Step stepBetween(const Board& before, const Board& after)
+{
+    Step step;
+    if (before.blocks.size() != after.blocks.size()) {
+        return step;
+    }
+    for (size_t i = 0; i < before.blocks.size(); ++i) {
+        const Block& a = before.blocks[i];
+        const Block& b = after.blocks[i];
+        if (a.row == b.row && a.col == b.col) {
+            continue;
+        }
+        if (step.blockIndex != -1 || a.id != b.id || a.length != b.length || a.dir != b.dir) {
+            return Step();
+        }
+        const int dRow = b.row - a.row;
+        const int dCol = b.col - a.col;
+        if (a.isHorizontal() && dRow == 0 && std::abs(dCol) == 1) {
+            step.direction = dCol < 0 ? 0 : 1;
+        } else if (!a.isHorizontal() && dCol == 0 && std::abs(dRow) == 1) {
+            step.direction = dRow < 0 ? 2 : 3;
+        } else {
+            return Step();
+        }
+        step.blockIndex = static_cast<int>(i);
+    }
+    return step;
+}
+
+// Replays the solution from the start board: every step moves one block one cell where the board allowed it,
+// links to the board before it, and the last board lets the target out.
+void expectPlayableSolution(const Solver& solver, const Board& start)
+{
+    const std::vector<Board>& steps = solver.solutionSteps;
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().getHash(), start.getHash());
+    EXPECT_TRUE(steps.front().isCompleted());
+    for (size_t k = steps.size() - 1; k > 0; --k) {
+        const Board& before = steps[k];
+        const Board& after = steps[k - 1];
+        const Step step = stepBetween(before, after);
+        ASSERT_NE(step.blockIndex, -1) << "board " << k - 1 << " is not one move from board " << k;
+        ASSERT_TRUE(before.canMove(before.blocks[step.blockIndex], step.direction))
+            << "illegal move into board " << k - 1;
+        Board replayed = before;
+        replayed.moveBlock(step.blockIndex, step.direction);
+        ASSERT_EQ(replayed.getHash(), after.getHash()) << "grid of board " << k - 1;
+        EXPECT_EQ(after.parentKey, before.boardKey) << "board " << k - 1;
+    }
+}
+
+TEST(SolverTest, ConstructedSolverHoldsOnlyTheStartBoard)
+{
+    const Solver solver(boardFromPicture(kTwoMoves));
+    EXPECT_EQ(solver.exploredCount, 0);
+    EXPECT_TRUE(solver.visited.empty());
+    EXPECT_TRUE(solver.solutionSteps.empty());
+    ASSERT_EQ(solver.frontier.size(), 1u);
+    EXPECT_EQ(solver.frontier.front().boardKey, "");
+}
+
+TEST(SolverTest, CompletedStartBoardIsTheWholeSolution)
+{
+    const Board start = boardFromPicture(
+        "......."
+        "..BB..."
+        "......."
+        "......."
+        ".A....."
+        ".A....."
+        ".......");
+    for (int mode : {0, 1}) {
+        Solver solver(start);
+        solver.solve(mode);
+        ASSERT_EQ(solver.solutionSteps.size(), 1u) << "mode " << mode;
+        EXPECT_EQ(solver.solutionSteps[0].getHash(), start.getHash());
+        EXPECT_EQ(solver.exploredCount, 0);
+        EXPECT_TRUE(solver.frontier.empty());
+        EXPECT_TRUE(solver.visited.empty());
+    }
+}
+
+TEST(SolverTest, FirstChildCompletedGivesItAndTheStartBoard)
+{
+    // Only the car in row 6 can move, and only to the right, which clears the target's column.
+    const Board start = boardFromPicture(
+        "......."
+        "......."
+        "......."
+        "...x..."
+        "...A..."
+        "...A..."
+        "..xBB..");
+    for (int mode : {0, 1}) {
+        Solver solver(start);
+        solver.solve(mode);
+        ASSERT_EQ(solver.solutionSteps.size(), 2u) << "mode " << mode;
+        EXPECT_EQ(solver.exploredCount, 1);
+        EXPECT_EQ(solver.solutionSteps[1].boardKey, "");
+        EXPECT_EQ(solver.solutionSteps[1].getHash(), start.getHash());
+        expectPlayableSolution(solver, start);
+    }
+}
+
+TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
+{
+    // A fixed cell under the target's column: 5 target places times 4 places of car B. The start position is
+    // stored once under "" and once more under its own key, reached again by moving back to it.
+    const Board start = boardFromPicture(
+        "......."
+        "......."
+        ".A....."
+        ".A....."
+        "......."
+        "......."
+        ".xBB...");
+    Solver solver(start);
+    solver.solve(0);
+    EXPECT_TRUE(solver.solutionSteps.empty());
+    EXPECT_TRUE(solver.frontier.empty());
+    EXPECT_EQ(solver.exploredCount, 0);
+    EXPECT_EQ(solver.visited.size(), 5u * 4u + 1u);
+    EXPECT_EQ(solver.visited.count(""), 1u);
+    EXPECT_EQ(solver.visited.count(start.getHash()), 1u);
+}
+
+TEST(SolverTest, ExpandingLeavesTheBoardAsItWas)
+{
+    // Car 2 overlaps the target at column 3, row 3 and holds that cell; trying the target's moves must not
+    // hand the cell to the target. A fixed cell under the column keeps the search going to the end.
+    Board start;
+    start.populateBoard({Block(1, 3, 3, 2, 'v'), Block(2, 3, 2, 3, 'h')});
+    start.insert(Block(3, 6, 3, 1, 'h'), -1);
+    Solver solver(start);
+    solver.solve(0);
+    ASSERT_TRUE(solver.solutionSteps.empty());
+    ASSERT_EQ(solver.visited.count(""), 1u);
+    EXPECT_EQ(solver.visited[""].getHash(), start.getHash());
+}
+
+TEST(SolverTest, SolvingAgainReturnsAtOnce)
+{
+    const Board start = boardFromPicture(kTwoMoves);
+    Solver solver(start);
+    solver.solve(0);
+    const size_t steps = solver.solutionSteps.size();
+    const int explored = solver.exploredCount;
+    solver.solve(0);
+    EXPECT_EQ(solver.solutionSteps.size(), steps);
+    EXPECT_EQ(solver.exploredCount, explored);
+}
+
+TEST(SolverTest, BreadthFirstFindsTheFewestMoves)
+{
+    const Board start = boardFromPicture(kTwoMoves);
+    Solver solver(start);
+    solver.solve(0);
+    EXPECT_EQ(solver.solutionSteps.size(), 3u);
+    expectPlayableSolution(solver, start);
+}
+
+TEST(SolverTest, DepthFirstReturnsAPlayableLongerSolution)
+{
+    const Board start = boardFromPicture(kTwoMoves);
+    Solver solver(start);
+    solver.solve(1);
+    expectPlayableSolution(solver, start);
+    EXPECT_GT(solver.solutionSteps.size(), 3u);
+}
+
+TEST(SolverTest, DepthFirstCanPassTheStartPositionTwice)
+{
+    // C's only first move is to the left, and depth-first search expands it first; from there the move back
+    // reaches the start position under its own key, which "" does not shadow, and is expanded next.
+    const Board start = boardFromPicture(
+        "......."
+        "......."
+        "...A..."
+        "...A..."
+        "......."
+        "..BBB.."
+        ".....CC");
+    Solver solver(start);
+    solver.solve(1);
+    expectPlayableSolution(solver, start);
+    int startPositions = 0;
+    for (const Board& board : solver.solutionSteps) {
+        startPositions += board.getHash() == start.getHash() ? 1 : 0;
+    }
+    EXPECT_EQ(startPositions, 2);
+}
+
+struct FixtureCase {
+    const char* name;
+    const char* picture;
+    size_t breadthFirstBoards;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FixtureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SolverFixtureTest : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(SolverFixtureTest, BreadthFirstMatchesTheKnownOptimum)
+{
+    const Board start = boardFromPicture(GetParam().picture);
+    ASSERT_GT(start.blocks.size(), 9u) << "the fixture is meant to need two-digit ids";
+    Solver solver(start);
+    solver.solve(0);
+    EXPECT_EQ(solver.solutionSteps.size(), GetParam().breadthFirstBoards);
+    EXPECT_GT(solver.exploredCount, 0);
+    EXPECT_TRUE(solver.visited.empty());
+    EXPECT_TRUE(solver.frontier.empty());
+    expectPlayableSolution(solver, start);
+}
+
+TEST_P(SolverFixtureTest, DepthFirstSolutionIsPlayable)
+{
+    const Board start = boardFromPicture(GetParam().picture);
+    Solver solver(start);
+    solver.solve(1);
+    expectPlayableSolution(solver, start);
+    EXPECT_GE(solver.solutionSteps.size(), GetParam().breadthFirstBoards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, SolverFixtureTest,
+                         testing::Values(FixtureCase{"Steps80", kPublished80Steps, 81},
+                                         FixtureCase{"Steps100", kPublished100Steps, 101}),
+                         [](const testing::TestParamInfo<FixtureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SolverTest, MovedInstanceLinksToItsParent)
+{
+    const Solver solver(boardFromPicture(kTwoMoves));
+    Board parent = boardFromPicture(kTwoMoves);
+    parent.boardKey = "parent-key";
+    const Board child = solver.createMovedInstance(parent, 2, 0);
+    EXPECT_EQ(child.parentKey, "parent-key");
+    EXPECT_EQ(child.blocks[2].col, 1);
+    EXPECT_EQ(child.grid[5][1], child.blocks[2].id);
+    EXPECT_EQ(child.grid[5][4], 0);
+    EXPECT_EQ(child.boardKey, child.getHash());
+    EXPECT_EQ(parent.blocks[2].col, 2) << "the parent stays as it was";
+}
+
+} // namespace

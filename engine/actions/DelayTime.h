@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+/// Waits for its duration and does nothing else.
+class DelayTime : public ActionInterval {
+public:
+    static DelayTime* create(float duration);
+    void update(float) override {}
+};
+
+} // namespace engine

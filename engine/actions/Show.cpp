@@ -1,0 +1,19 @@
+#include "engine/actions/Show.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Show* Show::create()
+{
+    auto* action = new Show();
+    action->autorelease();
+    return action;
+}
+
+void Show::update(float)
+{
+    if (_target) _target->setVisible(true);
+}
+
+} // namespace engine

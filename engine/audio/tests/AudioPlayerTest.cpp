@@ -1,0 +1,206 @@
+#include "engine/audio/AudioPlayer.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// A mono 16-bit PCM WAV file of `milliseconds` of a quiet square wave.
+std::string wavFile(int milliseconds)
+{
+    const std::uint32_t rate = 22050;
+    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    std::string data;
+    auto put16 = [&](std::uint16_t v) { data += static_cast<char>(v & 0xFF); data += static_cast<char>(v >> 8); };
+    auto put32 = [&](std::uint32_t v) { put16(static_cast<std::uint16_t>(v & 0xFFFF)); put16(static_cast<std::uint16_t>(v >> 16)); };
+    data += "RIFF";
+    put32(36 + samples * 2);
+    data += "WAVEfmt ";
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    data += "data";
+    put32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) put16((i / 50) % 2 ? 0x0400 : 0xFC00);
+    return data;
+}
+
+class AudioPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FileUtils::getInstance()->setResourceRoot(resources.path());
+        FileUtils::getInstance()->setSearchPaths({"sounds"});
+        resources.writeFile("sounds/BGM_Title.wav", wavFile(3000));
+        resources.writeFile("sounds/SE_Button.wav", wavFile(100));
+        resources.writeFile("sounds/short.wav", wavFile(50));
+        resources.writeFile("sounds/broken.mp3", "this is not an mp3 file");
+    }
+
+    testing::Harness harness;
+    testing::TempFolder resources;
+    testing::LogCapture logs;
+};
+
+TEST_F(AudioPlayerTest, OpensTheDummyDeviceInTests)
+{
+    EXPECT_FALSE(AudioPlayer::getInstance()->isSilent());
+    EXPECT_TRUE(logs.lines().empty());
+}
+
+TEST_F(AudioPlayerTest, RecordingModeNotesEveryCallInOrder)
+{
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    audio->playEffect("SE_Button.wav"); // before recording: not noted
+    audio->setRecording(true);
+    audio->preloadBackgroundMusic("BGM_Title.wav");
+    audio->preloadEffect("SE_Button.wav");
+    audio->playBackgroundMusic("BGM_Title.wav", true);
+    unsigned id = audio->playEffect("SE_Button.wav", false, 1.0f, 0.0f, 1.0f);
+    audio->stopEffect(id);
+    audio->pauseBackgroundMusic();
+    audio->isBackgroundMusicPlaying();
+    audio->pauseAllEffects();
+    audio->resumeAllEffects();
+    audio->stopAllEffects();
+    audio->setBackgroundMusicVolume(0.5f);
+    audio->setEffectsVolume(0.25f);
+    audio->resumeBackgroundMusic();
+    audio->stopBackgroundMusic();
+    audio->setRecording(false);
+    audio->stopBackgroundMusic();
+
+    EXPECT_EQ(audio->getRecordedCalls(), (std::vector<std::string>{
+                                             "preloadBackgroundMusic BGM_Title.wav",
+                                             "preloadEffect SE_Button.wav",
+                                             "playBackgroundMusic BGM_Title.wav true",
+                                             "playEffect SE_Button.wav false 1 0 1",
+                                             "stopEffect " + std::to_string(id),
+                                             "pauseBackgroundMusic",
+                                             "isBackgroundMusicPlaying",
+                                             "pauseAllEffects",
+                                             "resumeAllEffects",
+                                             "stopAllEffects",
+                                             "setBackgroundMusicVolume 0.5",
+                                             "setEffectsVolume 0.25",
+                                             "resumeBackgroundMusic",
+                                             "stopBackgroundMusic",
+                                         }));
+    audio->clearRecordedCalls();
+    EXPECT_TRUE(audio->getRecordedCalls().empty());
+}
+
+// Paused music is not playing; stopped music does not resume.
+void checkMusicStates(AudioPlayer* audio)
+{
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->playBackgroundMusic("BGM_Title.wav", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->pauseBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->resumeBackgroundMusic();
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->resumeBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->playBackgroundMusic("BGM_Title.wav", true); // its data was kept
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->pauseBackgroundMusic();
+    audio->playBackgroundMusic("BGM_Title.wav", true); // playing again replaces the paused music
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioPlayerTest, MusicStates)
+{
+    checkMusicStates(AudioPlayer::getInstance());
+}
+
+TEST_F(AudioPlayerTest, MusicPlayedOnceEndsByItself)
+{
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    audio->playBackgroundMusic("short.wav", false);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (audio->isBackgroundMusicPlaying() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioPlayerTest, EffectsGetDistinctNonZeroIds)
+{
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    std::vector<unsigned> ids;
+    // More effects at once than the first channels hold.
+    for (int i = 0; i < 40; ++i) ids.push_back(audio->playEffect("SE_Button.wav", true, 1.0f, i % 3 - 1.0f, 0.5f));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_NE(ids[i], 0u);
+        if (i > 0) {
+            EXPECT_GT(ids[i], ids[i - 1]);
+        }
+    }
+    audio->stopEffect(ids[3]);
+    audio->stopEffect(12345); // unknown: nothing happens
+    audio->stopAllEffects();
+    EXPECT_TRUE(logs.lines().empty());
+}
+
+TEST_F(AudioPlayerTest, VolumesAreClampedToZeroToOne)
+{
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    EXPECT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
+    audio->setBackgroundMusicVolume(2.0f);
+    audio->setEffectsVolume(-1.0f);
+    EXPECT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
+    EXPECT_EQ(audio->getEffectsVolume(), 0.0f);
+    audio->setEffectsVolume(0.3f);
+    EXPECT_EQ(audio->getEffectsVolume(), 0.3f);
+}
+
+TEST_F(AudioPlayerTest, MissingOrBrokenFilesPlayNothingAndAreLoggedOnce)
+{
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        audio->preloadBackgroundMusic("BGM_Missing.mp3");
+        audio->playBackgroundMusic("BGM_Missing.mp3", true);
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        EXPECT_EQ(audio->playEffect("SE_Missing.mp3"), 0u);
+        EXPECT_EQ(audio->playEffect("broken.mp3"), 0u);
+    }
+    EXPECT_EQ(logs.lines().size(), 3u);
+    EXPECT_EQ(logs.lines()[0], "AudioPlayer: BGM_Missing.mp3 is not found; it plays nothing");
+    EXPECT_EQ(logs.lines()[1], "AudioPlayer: SE_Missing.mp3 is not found; it plays nothing");
+    EXPECT_EQ(logs.lines()[2].rfind("AudioPlayer: broken.mp3 cannot be decoded", 0), 0u) << logs.lines()[2];
+}
+
+TEST_F(AudioPlayerTest, WithoutAnyDeviceItRunsSilentAndAnswersAsIfItPlayed)
+{
+    AudioPlayer::destroyInstance();
+    AudioPlayer::setDriverOrder({"no-such-driver"});
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    EXPECT_TRUE(audio->isSilent());
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_EQ(logs.lines()[0].rfind("AudioPlayer: no audio device could be opened", 0), 0u) << logs.lines()[0];
+
+    checkMusicStates(audio);
+    EXPECT_NE(audio->playEffect("SE_Button.wav"), 0u);
+    EXPECT_EQ(audio->playEffect("SE_Missing.mp3"), 0u);
+    audio->pauseAllEffects();
+    audio->resumeAllEffects();
+    audio->stopAllEffects();
+}
+
+} // namespace
+} // namespace engine

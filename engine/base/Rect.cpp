@@ -1,0 +1,16 @@
+#include "engine/base/Rect.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Rect Rect::unionWithRect(const Rect& r) const
+{
+    float minX = std::min(getMinX(), r.getMinX());
+    float minY = std::min(getMinY(), r.getMinY());
+    float maxX = std::max(getMaxX(), r.getMaxX());
+    float maxY = std::max(getMaxY(), r.getMaxY());
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+} // namespace engine

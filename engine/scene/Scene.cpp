@@ -1,0 +1,21 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/base/Create.h"
+#include "engine/platform/Director.h"
+
+namespace engine {
+
+Scene* Scene::create()
+{
+    return createAutoreleased<Scene>();
+}
+
+bool Scene::init()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+} // namespace engine

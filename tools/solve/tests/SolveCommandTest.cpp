@@ -1,0 +1,159 @@
+// Runs the built solve program as its users do and checks exit codes and output.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct SolveRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A path of the running test's own, since CTest runs the tests of this program side by side.
+std::string testPath(const std::string& name)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string prefix = std::string(test->test_suite_name()) + "." + test->name() + ".";
+    for (char& c : prefix) {
+        c = c == '/' ? '_' : c;
+    }
+    return testing::TempDir() + prefix + name;
+}
+
+std::string writeInput(const std::string& name, const std::string& text)
+{
+    const std::string path = testPath(name);
+    std::ofstream(path) << text;
+    return path;
+}
+
+// Runs solve with the arguments and, when stdinText is given, that text on standard input.
+SolveRun runSolve(const std::string& arguments, const std::string* stdinText = nullptr)
+{
+    const std::string outPath = testPath("out.txt");
+    const std::string errPath = testPath("err.txt");
+    std::string command = std::string("'") + SOLVE_PATH + "' " + arguments;
+    if (stdinText != nullptr) {
+        command += " < '" + writeInput("stdin.txt", *stdinText) + "'";
+    } else {
+        command += " < /dev/null";
+    }
+    command += " > '" + outPath + "' 2> '" + errPath + "'";
+    const int status = std::system(command.c_str());
+    const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return {exitCode, readFile(outPath), readFile(errPath)};
+}
+
+// The player's car in column 3, rows 2 and 3, with a car of three across its column in row 5 and a fixed
+// cell on its left: two moves to the right free the way.
+const std::string kTwoMoves = "3,2,0,2,2\n"
+                              "2,5,1,1,3\n"
+                              "1,5,2,1,1\n";
+
+TEST(SolveCommandTest, SolvedBoardPrintsEveryBoardAndExitsZero)
+{
+    const SolveRun run = runSolve("'" + writeInput("two_moves.txt", kTwoMoves) + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Start\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Step 2\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Solved in 2 moves; "), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(SolveCommandTest, MovesOptionWritesOneLinePerMoveFromStandardInput)
+{
+    const SolveRun run = runSolve("--moves", &kTwoMoves);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "1,3,5\n1,4,5\nSolved in 2 moves; 8 boards explored.\n");
+}
+
+TEST(SolveCommandTest, DashReadsStandardInputAndDfsStillSolves)
+{
+    const SolveRun run = runSolve("--dfs --moves -", &kTwoMoves);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Solved in "), std::string::npos);
+}
+
+TEST(SolveCommandTest, ExportLinesAreReadToo)
+{
+    const std::string exported = "4 4 2 v\n6 3 3 h\n6 2 1 h\n";
+    const SolveRun run = runSolve("--moves", &exported);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Solved in 2 moves; "), std::string::npos) << run.out;
+}
+
+TEST(SolveCommandTest, UnsolvableBoardExitsOne)
+{
+    const std::string walledIn = "3,2,0,2,2\n3,6,2,1,1\n";
+    const SolveRun run = runSolve("", &walledIn);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "No solution; 6 boards explored.\n");
+}
+
+struct BadInvocationCase {
+    const char* name;
+    const char* arguments;
+    const char* stdinText;
+    const char* errorStart;
+};
+
+void PrintTo(const BadInvocationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SolveBadInputTest : public testing::TestWithParam<BadInvocationCase> {};
+
+TEST_P(SolveBadInputTest, ExitsTwoWithAMessage)
+{
+    const std::string stdinText = GetParam().stdinText;
+    const SolveRun run = runSolve(GetParam().arguments, &stdinText);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind(GetParam().errorStart, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveBadInputTest,
+    testing::Values(
+        BadInvocationCase{"NotANumber", "", "3,2,0,2,2\n2,five,1,1,3\n",
+                          "solve: <stdin>:2: field 2 (y) \"five\" is not a number\n"},
+        BadInvocationCase{"OffTheBoard", "", "3,2,0,2,2\n5,5,1,1,3\n",
+                          "solve: <stdin>:2: block off the board: length 3 from column 5 reaches column 7\n"},
+        BadInvocationCase{"TwoBlocksOnOneCell", "", "3,2,0,2,2\n3,3,1,1,2\n",
+                          "solve: <stdin>:2: two blocks on one cell: this block and the block of line 1 both cover "
+                          "column 3, row 3\n"},
+        BadInvocationCase{"NoTarget", "", "2,5,1,1,3\n",
+                          "solve: <stdin>: no target: no block has kind 2 (the player's car)\n"},
+        BadInvocationCase{"UnknownOption", "--bfs", "", "solve: unknown option --bfs\nusage: solve"},
+        BadInvocationCase{"TwoFiles", "a.txt b.txt", "", "solve: more than one input file\nusage: solve"},
+        BadInvocationCase{"MissingFile", "/nonexistent/board.txt", "",
+                          "solve: cannot open /nonexistent/board.txt: No such file or directory\n"},
+        BadInvocationCase{"Directory", "/", "", "solve: cannot read /: it is a directory\n"}),
+    [](const testing::TestParamInfo<BadInvocationCase>& info) { return std::string(info.param.name); });
+
+TEST(SolveCommandTest, FileErrorsNameTheFile)
+{
+    const std::string path = writeInput("bad_board.txt", "3,2,0,2,2\n\n9,0,1,1,2\n");
+    const SolveRun run = runSolve("'" + path + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "solve: " + path +
+                           ":3: block off the board: column 9, row 0 (columns and rows run from 0 to 6)\n");
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+/// Which stage file and which stage of it the game plays at each place of its play order. The game plays the
+/// first 40 tile-map stages first; after them every fourth place takes the next tile-map stage and the three
+/// places before it the next easy stages.
+class PlayOrder {
+public:
+    static constexpr int kLevels = 10;
+    static constexpr int kStagesPerLevel = 60;
+    static constexpr int kPlaces = kLevels * kStagesPerLevel;
+    /// The counts that fill the 600 places exactly.
+    static constexpr int kTileMapStages = 180;
+    static constexpr int kEasyStages = 420;
+
+    struct Source {
+        bool tileMap = false;
+        int index = 0; // stage index inside its file
+    };
+
+    /// place is (level - 1) * 60 + stage - 1, from 0 to 599.
+    static Source sourceOf(int place);
+};

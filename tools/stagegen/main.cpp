@@ -1,0 +1,287 @@
+// stagegen: makes the game's 600 graded stages and their hints, and writes the four stage and hint plists.
+//
+//   stagegen --out <dir> [--seed N] [--hardest N] [--threads N]
+//
+// The same seed and hardest give the same files on any machine and with any number of threads.
+
+#include "CandidatePool.h"
+#include "Cluster.h"
+#include "DifficultyCurve.h"
+#include "HillClimber.h"
+#include "ParallelFor.h"
+#include "PlayOrder.h"
+#include "PlistWriter.h"
+#include "Rng.h"
+#include "SolverCheck.h"
+#include "Stage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Clusters larger than this are not explored: hard stages have far smaller ones, and the project's solver has
+// to search every shipped stage's cluster with a board copy per position.
+constexpr size_t kMaxPositions = 50000;
+// Random boards rarely need more than about ten moves, so harder places get a hill climb of their own.
+constexpr int kClimbFrom = 8;
+// The hardest places also get a second climb, since a climb can get stuck below its goal.
+constexpr int kSecondClimbBand = 5;
+constexpr int kClimbStartBlocks = 12;
+constexpr int kClimbMutations = 2000;
+constexpr int kRandomLayouts = 700;
+constexpr int kRandomLayoutBlocks = 8; // random layouts get 8 to 16 blocks
+constexpr uint64_t kRandomLayoutStreams = uint64_t{1} << 32;
+constexpr uint64_t kPositionStreams = uint64_t{2} << 32;
+constexpr int kMinHardest = 2;
+constexpr int kMaxHardest = 200;
+
+struct Options {
+    std::string out;
+    uint64_t seed = 1;
+    int hardest = 30;
+    unsigned threads = 0;
+};
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "stagegen: %s\n", message.c_str());
+    return 1;
+}
+
+bool parseNumber(const char* text, long long low, long long high, long long& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
+}
+
+const char* kUsage = "usage: stagegen --out <dir> [--seed N] [--hardest N] [--threads N]\n"
+                     "  --out      folder that receives the four stage and hint plists\n"
+                     "  --seed     seed of the search (default 1)\n"
+                     "  --hardest  moves of the last stage, level 10 stage 60 (default 30)\n"
+                     "  --threads  threads to search with (default: one per core)\n";
+
+/// Reads the command line; on a mistake gives false with the message in error.
+bool parseOptions(int argc, char** argv, Options& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc) {
+            error = "option " + name + " needs a value\n" + kUsage;
+            return false;
+        }
+        const char* value = argv[++i];
+        long long number = 0;
+        if (name == "--out") {
+            options.out = value;
+        } else if (name == "--seed") {
+            if (!parseNumber(value, 0, INT64_MAX, number)) {
+                error = "--seed wants a whole number from 0 up, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.seed = static_cast<uint64_t>(number);
+        } else if (name == "--hardest") {
+            if (!parseNumber(value, kMinHardest, kMaxHardest, number)) {
+                error = "--hardest wants a number of moves from " + std::to_string(kMinHardest) + " to "
+                    + std::to_string(kMaxHardest) + ", not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.hardest = static_cast<int>(number);
+        } else if (name == "--threads") {
+            if (!parseNumber(value, 1, 1024, number)) {
+                error = "--threads wants a number from 1 to 1024, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.threads = static_cast<unsigned>(number);
+        } else {
+            error = "unknown option " + name + "\n" + kUsage;
+            return false;
+        }
+    }
+    if (options.out.empty()) {
+        error = std::string("the output folder is missing\n") + kUsage;
+        return false;
+    }
+    if (options.threads == 0) {
+        options.threads = std::max(1u, std::thread::hardware_concurrency());
+    }
+    return true;
+}
+
+Candidate candidateOf(const Layout& layout)
+{
+    const Cluster cluster(layout, kMaxPositions);
+    return {cluster.layout(cluster.hardestPosition()), cluster.hardest(), cluster.canonicalPicture()};
+}
+
+/// One hill climb per goal, each with its own random stream (first stream number `firstStream`).
+std::vector<Candidate> climb(const std::vector<int>& goals, uint64_t seed, uint64_t firstStream, unsigned threads)
+{
+    std::vector<Candidate> found(goals.size(), Candidate{Layout(0, 0), 0, {}});
+    parallelFor(goals.size(), threads, [&](size_t i) {
+        HillClimber climber(Rng::streamSeed(seed, firstStream + i), kMaxPositions);
+        found[i] = candidateOf(climber.climb(kClimbStartBlocks, goals[i], kClimbMutations).layout);
+    });
+    return found;
+}
+
+std::vector<Candidate> randomCandidates(uint64_t seed, unsigned threads)
+{
+    std::vector<Candidate> found(kRandomLayouts, Candidate{Layout(0, 0), 0, {}});
+    parallelFor(found.size(), threads, [&](size_t i) {
+        HillClimber climber(Rng::streamSeed(seed, kRandomLayoutStreams + i), kMaxPositions);
+        found[i] = candidateOf(climber.randomLayout(kRandomLayoutBlocks + static_cast<int>(i % 9)));
+    });
+    return found;
+}
+
+/// The places' stages: from its candidate's cluster, the hardest position when that needs exactly the wanted
+/// moves, else a position chosen at random among those that need them.
+std::vector<Stage> makeStages(const CandidatePool& pool, const std::vector<size_t>& chosen,
+    const std::vector<int>& wanted, uint64_t seed, unsigned threads)
+{
+    std::vector<Stage> stages(wanted.size());
+    parallelFor(wanted.size(), threads, [&](size_t place) {
+        const Cluster cluster(pool.at(chosen[place]).layout, kMaxPositions);
+        size_t position = cluster.hardestPosition();
+        if (cluster.hardest() != wanted[place]) {
+            const std::vector<size_t> fitting = cluster.positionsAt(wanted[place]);
+            Rng rng(Rng::streamSeed(seed, kPositionStreams + place));
+            position = fitting[static_cast<size_t>(rng.below(static_cast<int>(fitting.size())))];
+        }
+        stages[place].layout = cluster.layout(position);
+        stages[place].hint = cluster.shortestSolution(position);
+    });
+    return stages;
+}
+
+/// Asks the project's solver about every stage; gives the first place it finds no exit for, or -1.
+int firstUnsolvedPlace(const std::vector<Stage>& stages, unsigned threads)
+{
+    std::vector<char> solved(stages.size(), 0);
+    parallelFor(stages.size(), threads, [&](size_t place) {
+        solved[place] = solverFindsExit(stages[place].layout.pieces()) ? 1 : 0;
+    });
+    const auto unsolved = std::find(solved.begin(), solved.end(), 0);
+    return unsolved == solved.end() ? -1 : static_cast<int>(unsolved - solved.begin());
+}
+
+void printCurve(const std::vector<Stage>& stages)
+{
+    std::printf("difficulty curve (fewest moves per stage):\n");
+    for (int level = 0; level < PlayOrder::kLevels; ++level) {
+        std::vector<int> moves;
+        for (int stage = 0; stage < PlayOrder::kStagesPerLevel; ++stage) {
+            moves.push_back(stages[static_cast<size_t>(level * PlayOrder::kStagesPerLevel + stage)].moves());
+        }
+        std::sort(moves.begin(), moves.end());
+        const size_t middle = moves.size() / 2;
+        const double median = moves.size() % 2 ? moves[middle] : (moves[middle - 1] + moves[middle]) / 2.0;
+        std::printf("  level %2d: min %2d / median %4.1f / max %2d\n", level + 1, moves.front(), median,
+            moves.back());
+    }
+}
+
+/// The four files, in the order and the line format the game reads them.
+std::vector<std::pair<std::string, PlistWriter::Arrays>> stageFiles(const std::vector<Stage>& stages,
+    const std::string& folder)
+{
+    PlistWriter::Arrays tileMapStages(PlayOrder::kTileMapStages), tileMapHints(PlayOrder::kTileMapStages);
+    PlistWriter::Arrays easyStages(PlayOrder::kEasyStages), easyHints(PlayOrder::kEasyStages);
+    for (int place = 0; place < PlayOrder::kPlaces; ++place) {
+        const Stage& stage = stages[static_cast<size_t>(place)];
+        const PlayOrder::Source source = PlayOrder::sourceOf(place);
+        const size_t index = static_cast<size_t>(source.index);
+        std::vector<std::string>& lines = (source.tileMap ? tileMapStages : easyStages)[index];
+        std::vector<std::string>& hint = (source.tileMap ? tileMapHints : easyHints)[index];
+        for (size_t line = 0; line < stage.layout.pieces().size(); ++line) {
+            lines.push_back(stage.layout.line(line, source.tileMap));
+        }
+        for (const HintMove& move : stage.hint) {
+            hint.push_back(std::to_string(move.line) + ',' + std::to_string(move.x) + ',' + std::to_string(move.y));
+        }
+    }
+    const std::string prefix = folder + "/";
+    return {{prefix + "mode_easy_reorder.plist", easyStages}, {prefix + "mode_tilemap.plist", tileMapStages},
+        {prefix + "resolve_easy.plist", easyHints}, {prefix + "resolve_tilemap.plist", tileMapHints}};
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        return fail(error);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<int> wanted = difficultyCurve(PlayOrder::kPlaces, options.hardest);
+
+    // The hardest places are searched first, so that a curve the search cannot reach is refused early.
+    std::vector<int> hardGoals, otherGoals, hardWanted;
+    for (int moves : wanted) {
+        const bool hard = moves > options.hardest - kSecondClimbBand;
+        if (hard) {
+            hardWanted.push_back(moves);
+            hardGoals.insert(hardGoals.end(), {moves, moves});
+        } else if (moves >= kClimbFrom) {
+            otherGoals.push_back(moves);
+        }
+    }
+    std::printf("stagegen: seed %llu, hardest %d, %u threads\n", static_cast<unsigned long long>(options.seed),
+        options.hardest, options.threads);
+
+    CandidatePool pool;
+    for (const Candidate& candidate : climb(hardGoals, options.seed, 0, options.threads)) {
+        pool.add(candidate);
+    }
+    std::printf("stagegen: %zu climbs for the hardest places, %zu distinct clusters (%.0f s)\n", hardGoals.size(),
+        pool.size(), secondsSince(start));
+    if (pool.assign(hardWanted, error).empty()) {
+        return fail(error + "; try a lower --hardest or another --seed");
+    }
+
+    for (const Candidate& candidate : climb(otherGoals, options.seed, hardGoals.size(), options.threads)) {
+        pool.add(candidate);
+    }
+    for (const Candidate& candidate : randomCandidates(options.seed, options.threads)) {
+        pool.add(candidate);
+    }
+    std::printf("stagegen: %zu more climbs and %d random boards, %zu distinct clusters (%.0f s)\n",
+        otherGoals.size(), kRandomLayouts, pool.size(), secondsSince(start));
+    const std::vector<size_t> chosen = pool.assign(wanted, error);
+    if (chosen.empty()) {
+        return fail(error + "; try a lower --hardest or another --seed");
+    }
+
+    const std::vector<Stage> stages = makeStages(pool, chosen, wanted, options.seed, options.threads);
+    const int unsolved = firstUnsolvedPlace(stages, options.threads);
+    if (unsolved >= 0) {
+        return fail("the solver finds no exit for the stage at level "
+            + std::to_string(unsolved / PlayOrder::kStagesPerLevel + 1) + ", stage "
+            + std::to_string(unsolved % PlayOrder::kStagesPerLevel + 1) + "; nothing written");
+    }
+    std::printf("stagegen: the solver solves all %zu stages (%.0f s)\n", stages.size(), secondsSince(start));
+    printCurve(stages);
+
+    if (!PlistWriter::writeAll(stageFiles(stages, options.out), error)) {
+        return fail(error);
+    }
+    std::printf("stagegen: wrote the four plists to %s (%.0f s)\n", options.out.c_str(), secondsSince(start));
+    return 0;
+}
