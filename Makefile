@@ -35,8 +35,9 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
+## Every benchmark of the normal build, one after another.
 bench: build
-	$(BUILD)/engine/bench_scene
+	@for b in $$(find $(BUILD) -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $$b || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

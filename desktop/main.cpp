@@ -1,39 +1,236 @@
-// The desktop host. Until the game's screens exist it runs the engine's demo: a scene stepped at 60 frames a
-// second for a few seconds, with its frame count printed.
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
+// The desktop host: it plays the part of the phone app around the game library. It opens a window with a GL ES 2
+// context where there is a display (headless EGL otherwise, or with --headless), turns the left mouse button into
+// touch 0, maps window focus to the application's background and foreground handlers, and drives the director at
+// the animation interval with a fixed frame time. Until the game's title screen exists it shows the engine demo.
+#include "DemoScene.h"
+
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
-#include "engine/scene/Scene.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WindowContext.h"
+
+#include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <thread>
 
-int main()
+namespace {
+
+using namespace engine;
+
+// Without --frames a headless run stops after this many frames (3 s of game time), so that it always ends.
+constexpr long kDefaultHeadlessFrames = 180;
+
+struct Options {
+    bool headless = false;
+    Size frame{640, 1136};
+    long frames = 0; // 0: until the window closes (headless: kDefaultHeadlessFrames)
+    std::string screenshot;
+};
+
+void printUsage()
 {
-    using namespace engine;
-    Director* director = Director::getInstance();
-    GLView* view = GLView::create("Game");
-    view->setDesignResolutionSize(320, 480, ResolutionPolicy::FixedWidth);
-    director->setOpenGLView(view);
+    std::fprintf(stderr, "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE]\n"
+                         "  --headless         draw through headless EGL even where there is a display\n"
+                         "  --frame WxH        the frame size in pixels (default 640x1136)\n"
+                         "  --frames N         stop after N frames (headless default %ld)\n"
+                         "  --screenshot FILE  save the last frame as a PNG file\n",
+                 kDefaultHeadlessFrames);
+}
 
-    bool done = false;
-    Scene* scene = Scene::create();
-    scene->runAction(Sequence::create({DelayTime::create(2.0f), CallFunc::create([&done] { done = true; })}));
-    director->runWithScene(scene);
-
-    const auto frame = std::chrono::microseconds(1000000 / 60);
-    auto next = std::chrono::steady_clock::now();
-    while (!done) {
-        director->mainLoop(1.0f / 60);
-        next += frame;
-        std::this_thread::sleep_until(next);
+bool parseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frame" && hasValue) {
+            int width = 0;
+            int height = 0;
+            char end = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0) {
+                std::fprintf(stderr, "zupo: --frame wants WxH in pixels, such as 640x1136, not '%s'\n", argv[i]);
+                return false;
+            }
+            options.frame = Size(static_cast<float>(width), static_cast<float>(height));
+        } else if (arg == "--frames" && hasValue) {
+            char* end = nullptr;
+            options.frames = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || options.frames <= 0) {
+                std::fprintf(stderr, "zupo: --frames wants a positive number, not '%s'\n", argv[i]);
+                return false;
+            }
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else {
+            std::fprintf(stderr, "zupo: unknown or incomplete option '%s'\n", arg.c_str());
+            printUsage();
+            return false;
+        }
     }
-    Size win = director->getWinSize();
-    log("demo: %llu frames in a %.0f x %.0f window", static_cast<unsigned long long>(director->getTotalFrames()),
-        win.width, win.height);
-    Director::destroyInstance();
-    return 0;
+    return true;
+}
+
+bool hasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<GLContext> openContext(const Options& options)
+{
+    if (!options.headless && hasDisplay()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            std::unique_ptr<GLContext> window = WindowContext::create("Zupo", options.frame);
+            if (window) return window;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        } else {
+            log("zupo: no video: %s", SDL_GetError());
+        }
+        log("zupo: drawing headless instead");
+    }
+    return HeadlessContext::create(options.frame);
+}
+
+/// Turns SDL's events into touches and life-cycle calls; false once the window is closed.
+class EventPump {
+public:
+    explicit EventPump(SDL_Window* window) : _window(window) {}
+
+    bool pump()
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    _pressed = true;
+                    touches().touchBegan(0, toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (_pressed) touches().touchMoved(0, toDesign(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && _pressed) {
+                    _pressed = false;
+                    touches().touchEnded(0, toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                focusChanged(event.window.event);
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    static TouchInput& touches() { return Director::getInstance()->getTouchInput(); }
+
+    /// Window coordinates (origin top-left, y down) to design units (origin bottom-left, y up).
+    Vec2 toDesign(int x, int y) const
+    {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(_window, &width, &height);
+        Size design = Director::getInstance()->getWinSize();
+        return Vec2(x * design.width / width, (height - y) * design.height / height);
+    }
+
+    void focusChanged(Uint8 change)
+    {
+        Application* application = Application::getInstance();
+        if (change == SDL_WINDOWEVENT_FOCUS_LOST && !_inBackground) {
+            _inBackground = true;
+            if (_pressed) touches().touchCancelled(0);
+            _pressed = false;
+            if (application) application->applicationDidEnterBackground();
+        } else if (change == SDL_WINDOWEVENT_FOCUS_GAINED && _inBackground) {
+            _inBackground = false;
+            if (application) application->applicationWillEnterForeground();
+        }
+    }
+
+    SDL_Window* _window;
+    bool _pressed = false;
+    bool _inBackground = false;
+};
+
+void startDemo(const Size& frame)
+{
+    Director* director = Director::getInstance();
+    GLView* view = GLView::createWithFrameSize("Game", frame);
+    bool portrait = frame.width < frame.height;
+    view->setDesignResolutionSize(portrait ? 320 : 480, portrait ? 480 : 320, ResolutionPolicy::FixedWidth);
+    director->setOpenGLView(view);
+    director->setContentScaleFactor(2);
+    director->runWithScene(DemoScene::create());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parseOptions(argc, argv, options)) return 2;
+
+    std::unique_ptr<GLContext> context = openContext(options);
+    if (!context) {
+        log("zupo: no GL ES 2 context, neither in a window nor headless");
+        return 1;
+    }
+    long frameLimit = options.frames > 0 ? options.frames : (context->isWindow() ? 0 : kDefaultHeadlessFrames);
+    int status = 0;
+    {
+        Renderer renderer(context.get());
+        Director* director = Director::getInstance();
+        director->setRenderer(&renderer);
+        startDemo(options.frame);
+
+        SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
+        EventPump events(window);
+        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+        auto next = std::chrono::steady_clock::now();
+        for (long frame = 1;; ++frame) {
+            if (window && !events.pump()) break;
+            director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+            bool last = frameLimit > 0 && frame >= frameLimit;
+            if (last && !options.screenshot.empty()) {
+                if (renderer.saveFrame(options.screenshot)) {
+                    log("zupo: saved the last frame to %s", options.screenshot.c_str());
+                } else {
+                    status = 1;
+                }
+            }
+            context->present();
+            if (last) break;
+            if (window) {
+                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
+                auto now = std::chrono::steady_clock::now();
+                if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
+                std::this_thread::sleep_until(next);
+            }
+        }
+        log("zupo: %llu frames", static_cast<unsigned long long>(director->getTotalFrames()));
+        Director::destroyInstance();
+    }
+    context.reset();
+    SDL_Quit();
+    return status;
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-// Progress is a ratio of float times; a frame boundary reached up to this fraction of a frame early counts.
+// Progress is a ratio of float times; a frame boundary passed by less than this fraction of a frame does not count.
 constexpr double kFrameTolerance = 1e-4;
 
 } // namespace
@@ -49,7 +49,9 @@ void Animate::update(float progress)
     const Vector<SpriteFrame*>& frames = _animation->getFrames();
     if (!sprite || frames.empty()) return;
     int count = static_cast<int>(frames.size());
-    int index = static_cast<int>(std::floor(progress * count + kFrameTolerance));
+    // A step ends `progress` into the animation, so frame i is the one of the frame interval
+    // (i * delay, (i + 1) * delay]: the first step shows the first frame, and each shows for its delay.
+    int index = static_cast<int>(std::ceil(progress * count - kFrameTolerance)) - 1;
     index = std::clamp(index, 0, count - 1);
     if (index == _shownFrame) return;
     _shownFrame = index;

@@ -20,12 +20,26 @@ constexpr const char* kSystemFontCandidates[] = {
 // The size fonts are opened at; labels change it with TTF_SetFontSize.
 constexpr int kOpeningSize = 12;
 
+/// The fonts opened so far, closed when the process ends. Null entries remember files that could not be
+/// opened, so that each is reported once.
+struct OpenFonts {
+    ~OpenFonts()
+    {
+        for (auto& entry : fonts) {
+            if (entry.second) TTF_CloseFont(entry.second);
+        }
+        if (TTF_WasInit()) TTF_Quit();
+    }
+
+    std::unordered_map<std::string, TTF_Font*> fonts;
+};
+
 } // namespace
 
 TTF_Font* FontCache::getFont(const std::string& fullPath)
 {
-    // Null entries remember files that could not be opened, so that each is reported once.
-    static std::unordered_map<std::string, TTF_Font*> fonts;
+    static OpenFonts open;
+    std::unordered_map<std::string, TTF_Font*>& fonts = open.fonts;
     auto found = fonts.find(fullPath);
     if (found != fonts.end()) return found->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {

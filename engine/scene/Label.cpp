@@ -177,14 +177,16 @@ void Label::layout()
     std::vector<std::string> lines = splitLines(_text);
     std::vector<int> widths;
     int textWidth = 0;
+    // Glyphs may reach below the font's descent (IPAex Gothic's "g" does); lines are spaced to hold them whole.
+    int lineHeight = TTF_FontLineSkip(font);
     for (const std::string& line : lines) {
         int width = 0;
         int height = 0;
         if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &width, &height);
         widths.push_back(width);
         textWidth = std::max(textWidth, width);
+        lineHeight = std::max(lineHeight, height);
     }
-    int lineHeight = TTF_FontLineSkip(font);
     int textHeight = lineHeight * static_cast<int>(lines.size());
     int canvasWidth = canvasSize.width > 0 ? static_cast<int>(std::lround(canvasSize.width)) : textWidth;
     int canvasHeight = canvasSize.height > 0 ? static_cast<int>(std::lround(canvasSize.height)) : textHeight;

@@ -16,6 +16,7 @@ void drawHelpPage(Painter& p)
     title.size = 22;
     title.fill = Palette::brand();
     title.weight = 0.07;
+    title.maxWidth = w - 40;
     p.text("あそびかた  HOW TO PLAY", w / 2, 30, title);
 
     TextStyle jp;

@@ -27,8 +27,8 @@ void drawAppIcon(Painter& p, double cx, double cy, double size, const Color& col
         const Color tones[4] = {Palette::gold(), Palette::playerRed(), Palette::green(), Palette::sky()};
         const int cells[7][2] = {{1, 3}, {2, 3}, {3, 3}, {2, 2}, {1, 1}, {1, 2}, {3, 2}};
         for (int i = 0; i < 7; ++i) {
-            p.roundRect(cx - size / 2 + cell * (cells[i][0] + 0.05) + cell * 0.0, cy - size / 2 + cell * (cells[i][1] - 0.4),
-                        cell * 0.9, cell * 0.9, cell * 0.2);
+            p.roundRect(cx - size / 2 + cell * (cells[i][0] + 0.05) + cell * 0.0,
+                        cy - size / 2 + cell * (cells[i][1] - 0.4), cell * 0.9, cell * 0.9, cell * 0.2);
             p.fillAndStroke(tones[i % 4], Palette::white(), 1.5);
         }
     } else if (icon == 1) {
@@ -122,13 +122,10 @@ void HouseAdArt::addFrames(std::vector<FrameSpec>& frames)
     frames.push_back({sheet, "ad_btn_install.png", 200, 50, [](Painter& p) {
                           Widgets::wordButton(p, Palette::green(), "インストール", 20, Widgets::iconPlay);
                       }});
-    frames.push_back({sheet, "ad_btn_install_en.png", 200, 50, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::green(), "INSTALL", 20, Widgets::iconPlay);
-                      }});
-    frames.push_back({sheet, "ad_btn_close.png", 72, 32, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::ink(), "閉じる", 13, Widgets::iconCross);
-                      }});
-    frames.push_back({sheet, "ad_btn_close_en.png", 72, 32, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::ink(), "CLOSE", 13, Widgets::iconCross);
-                      }});
+    frames.push_back({sheet, "ad_btn_install_en.png", 200, 50,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::green(), "INSTALL", 20, Widgets::iconPlay); }});
+    frames.push_back({sheet, "ad_btn_close.png", 72, 32,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::ink(), "閉じる", 13, Widgets::iconCross); }});
+    frames.push_back({sheet, "ad_btn_close_en.png", 72, 32,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::ink(), "CLOSE", 13, Widgets::iconCross); }});
 }

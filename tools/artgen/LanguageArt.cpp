@@ -7,6 +7,8 @@ namespace {
 
 const char* sheet = "main_language.plist";
 
+constexpr double tutorialCardHeight = 60;
+
 // Picture names as the language table gives them: key + ".png" or key + "_en.png"; the numbered pictures cut
 // the extension and add "_<n>.png".
 std::string frameName(const std::string& key, bool japanese)
@@ -70,11 +72,11 @@ void drawUseHint(Painter& p, bool japanese)
         p.text("コイン", right, priceY, before);
         Widgets::coin(p, right - p.textWidth("コイン", before) - 11, priceY, 8);
         p.text("を使って", w * 0.59 + 17, priceY, bodyAligned(TextAlign::Left));
-        p.text("ヒントを見ますか？", w / 2, 74, body());
+        p.text("ヒントを見ますか？", w / 2, 84, body());
     } else {
         p.text("Hint price:", w * 0.69 - 12, priceY, bodyAligned(TextAlign::Right));
         Widgets::coin(p, w * 0.69 + 20, priceY, 8);
-        p.text("See the solved board?", w / 2, 74, body());
+        p.text("See the solved board?", w / 2, 84, body());
     }
 }
 
@@ -186,17 +188,21 @@ void drawShopVideoButton(Painter& p, bool japanese)
 void drawTutorialText(Painter& p, bool japanese, int step)
 {
     static const char* const japaneseTexts[6] = {
-        "赤い車があなたの車だよ",        "石のブロックは動かせないよ",
-        "たての車を上にスライドしよう",  "よこの車を左にスライドしよう",
-        "赤い車を下から出そう！",        "クリア！その調子でがんばろう！",
+        "赤い車があなたの車だよ",       "石のブロックは動かせないよ", "たての車を上にスライドしよう",
+        "よこの車を左にスライドしよう", "赤い車を下から出そう！",     "クリア！その調子でがんばろう！",
     };
     static const char* const englishTexts[6] = {
-        "The red car is your car.",    "Stone blocks never move.",
-        "Slide the vertical car up.",  "Slide the horizontal car left.",
-        "Drive the red car out at the bottom!", "Clear! Well done!",
+        "The red car is your car.",
+        "Stone blocks never move.",
+        "Slide the vertical car up.",
+        "Slide the horizontal car left.",
+        "Drive the red car out at the bottom!",
+        "Clear! Well done!",
     };
+    // The card fills the top of the picture only: the tutorial centres the picture one picture height above
+    // the board, and the pointer over the player's car bobs up into the clear lower part.
     const double w = p.width();
-    const double h = p.height();
+    const double h = tutorialCardHeight;
     Widgets::panel(p, 1, 1, w - 2, h - 2, 14, Palette::paper(), Palette::brand(), 3);
     p.circle(24, h / 2 - 1, 13);
     p.fill(Palette::brand());
@@ -215,7 +221,7 @@ void drawTutorialText(Painter& p, bool japanese, int step)
 void LanguageArt::addFrames(std::vector<FrameSpec>& frames)
 {
     for (bool japanese : {true, false}) {
-        frames.push_back({sheet, frameName("popup_use_hint", japanese), 260, 170,
+        frames.push_back({sheet, frameName("popup_use_hint", japanese), 260, 200,
                           [japanese](Painter& p) { drawUseHint(p, japanese); }});
         // As tall as the board frame plus a band on each side deep enough for the close button.
         frames.push_back({sheet, frameName("hint_frame", japanese), 316, 446,
@@ -233,7 +239,7 @@ void LanguageArt::addFrames(std::vector<FrameSpec>& frames)
         frames.push_back({sheet, numberedName("btn_items", japanese, 2), 280, 64,
                           [japanese](Painter& p) { drawShopVideoButton(p, japanese); }});
         for (int step = 1; step <= 6; ++step) {
-            frames.push_back({sheet, numberedName("tutorial_text", japanese, step), 300, 60,
+            frames.push_back({sheet, numberedName("tutorial_text", japanese, step), 300, 104,
                               [japanese, step](Painter& p) { drawTutorialText(p, japanese, step); }});
         }
     }

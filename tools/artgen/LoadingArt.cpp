@@ -39,8 +39,8 @@ void LoadingArt::addFrames(std::vector<FrameSpec>& frames)
                       }});
     for (int level = 1; level <= 10; ++level) {
         const std::string n = std::to_string(level);
-        frames.push_back({sheet, "loading_circle_" + n + ".png", 64, 64,
-                          [level](Painter& p) { drawSpinner(p, level); }});
+        frames.push_back(
+            {sheet, "loading_circle_" + n + ".png", 64, 64, [level](Painter& p) { drawSpinner(p, level); }});
         frames.push_back({sheet, "loading_btn_start_" + n + ".png", 180, 56, [level](Painter& p) {
                               Widgets::wordButton(p, Palette::level(level), "START", 26, Widgets::iconPlay);
                           }});

@@ -8,7 +8,8 @@
 namespace {
 
 // Layouts made with the private font map; the caller owns the result.
-PangoLayout* makeLayout(cairo_t* cr, const FontLibrary& fonts, const std::string& utf8, double size)
+PangoLayout* makeLayout(cairo_t* cr, const FontLibrary& fonts, const std::string& utf8, double size,
+                        TextAlign align = TextAlign::Centre)
 {
     PangoContext* context = pango_font_map_create_context(fonts.fontMap());
     // No hinting: the same outlines at every scale and on every machine.
@@ -27,7 +28,8 @@ PangoLayout* makeLayout(cairo_t* cr, const FontLibrary& fonts, const std::string
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    const PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+    pango_layout_set_alignment(layout, alignments[static_cast<int>(align)]);
     pango_layout_set_text(layout, utf8.c_str(), -1);
     return layout;
 }
@@ -126,7 +128,7 @@ void Painter::text(const std::string& utf8, double x, double cy, const TextStyle
             style.outlineWidth *= shrink;
         }
     }
-    PangoLayout* layout = makeLayout(_cr, _fonts, utf8, style.size);
+    PangoLayout* layout = makeLayout(_cr, _fonts, utf8, style.size, style.align);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const double w = static_cast<double>(logical.width) / PANGO_SCALE;

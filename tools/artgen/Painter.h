@@ -54,7 +54,7 @@ public:
     void fillAndStroke(const Color& fillColor, const Color& strokeColor, double lineWidth);
 
     /// Sets a text with its vertical middle at `cy`; `x` is its left edge, middle or right edge by the style.
-    /// Lines split at '\n' are centred on each other.
+    /// Lines split at '\n' line up the same way.
     void text(const std::string& utf8, double x, double cy, const TextStyle& style);
     /// The width of a text in a style, without drawing it.
     double textWidth(const std::string& utf8, const TextStyle& style);

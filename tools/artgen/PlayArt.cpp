@@ -40,10 +40,14 @@ void drawBoardFrame(Painter& p)
     const double floorX = gx - floorMargin;
     const double floorY = gy - floorMargin;
     const double floorW = gridSide + 2 * floorMargin;
-    p.roundRect(floorX, floorY, floorW, frameHeight - floorY + 20, 6);
+    const double exitTop = gy + gridSide + floorMargin;
+    p.roundRect(floorX, floorY, floorW, exitTop - floorY + 6, 6);
     p.fill(Palette::boardFloor());
-    p.roundRect(floorX, gy + gridSide + floorMargin, floorW, frameHeight, 0);
-    p.fillVertical(Palette::boardFloor(), Palette::boardFloor().darker(0.12), gy + gridSide, frameHeight);
+    // The opening: the side rails stop and the floor fades out past the bottom edge.
+    cairo_set_operator(p.cairo(), CAIRO_OPERATOR_SOURCE);
+    p.roundRect(floorX, exitTop, floorW, frameHeight - exitTop, 0);
+    p.fillVertical(Palette::boardFloor(), Palette::boardFloor().withAlpha(0.15), exitTop, frameHeight);
+    cairo_set_operator(p.cairo(), CAIRO_OPERATOR_OVER);
     Widgets::cells(p, gx, gy, 7, 7, cellSide, cellGap);
 
     const double arrowsY = (gy + gridSide + frameHeight) / 2;
@@ -110,8 +114,9 @@ void drawExplosion(Painter& p, int frame)
     const double t = (frame - 1) / 7.0;
     const double cx = p.width() / 2;
     const double cy = p.height() / 2;
-    const double ring = 8 + 22 * t;
-    const double fade = 1 - t;
+    const double ring = 8 + 17 * t;
+    // The last step still shows a wisp of smoke, so the animation does not end on an empty frame.
+    const double fade = 1 - 0.8 * t;
     if (frame <= 3) {
         p.circle(cx, cy, 14 - 3 * frame);
         p.fill(Color::bytes(255, 250, 210, static_cast<uint8_t>(230 * fade)));
@@ -195,21 +200,17 @@ void PlayArt::addFrames(std::vector<FrameSpec>& frames)
     frames.push_back({mainSheet, "main_btn_shop_2.png", 46, 46,
                       [](Painter& p) { Widgets::iconButton(p, Palette::green(), "SHOP", Widgets::iconCart); }});
 
-    frames.push_back({mainSheet, "main_popup_btn_y.png", 90, 40, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::green(), "YES", 17, Widgets::iconCheck);
-                      }});
+    frames.push_back({mainSheet, "main_popup_btn_y.png", 90, 40,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::green(), "YES", 17, Widgets::iconCheck); }});
     frames.push_back({mainSheet, "main_popup_btn_n.png", 90, 40, [](Painter& p) {
                           Widgets::wordButton(p, Color::bytes(222, 90, 78), "NO", 17, Widgets::iconCross);
                       }});
-    frames.push_back({mainSheet, "hint_btn_close.png", 100, 36, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::slate(), "CLOSE", 15, Widgets::iconCross);
-                      }});
-    frames.push_back({mainSheet, "main_btn_select.png", 120, 50, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::sky(), "STAGES", 17, Widgets::iconGrid);
-                      }});
-    frames.push_back({mainSheet, "main_btn_backgame.png", 120, 50, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::green(), "RESUME", 17, Widgets::iconPlay);
-                      }});
+    frames.push_back({mainSheet, "hint_btn_close.png", 100, 36,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::slate(), "CLOSE", 15, Widgets::iconCross); }});
+    frames.push_back({mainSheet, "main_btn_select.png", 120, 50,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::sky(), "STAGES", 17, Widgets::iconGrid); }});
+    frames.push_back({mainSheet, "main_btn_backgame.png", 120, 50,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::green(), "RESUME", 17, Widgets::iconPlay); }});
 
     for (int level = 1; level <= 10; ++level) {
         frames.push_back({mainSheet, "main_title_" + std::to_string(level) + ".png", 176, 112,

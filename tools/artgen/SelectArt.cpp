@@ -151,25 +151,24 @@ void SelectArt::addFrames(std::vector<FrameSpec>& frames)
 
     frames.push_back({sheet, "main_select_lv_lock.png", 260, 60, drawLevelLock});
     frames.push_back({sheet, "main_select_stage_lock.png", 52, 52, drawStageLock});
-    frames.push_back({sheet, "main_select_stage_coin.png", 22, 22,
-                      [](Painter& p) { Widgets::coin(p, 11, 11, 10); }});
+    frames.push_back({sheet, "main_select_stage_coin.png", 22, 22, [](Painter& p) { Widgets::coin(p, 11, 11, 10); }});
     frames.push_back({sheet, "main_select_page_off.png", 14, 14, [](Painter& p) { drawPageDot(p, false); }});
     frames.push_back({sheet, "main_select_page_on.png", 14, 14, [](Painter& p) { drawPageDot(p, true); }});
     // The names are the other way round from where they sit: "right" goes back and stands on the left.
-    frames.push_back({sheet, "main_select_btn_right.png", 40, 40,
-                      [](Painter& p) { drawPageArrow(p, Direction::Left); }});
-    frames.push_back({sheet, "main_select_btn_left.png", 40, 40,
-                      [](Painter& p) { drawPageArrow(p, Direction::Right); }});
+    frames.push_back(
+        {sheet, "main_select_btn_right.png", 40, 40, [](Painter& p) { drawPageArrow(p, Direction::Left); }});
+    frames.push_back(
+        {sheet, "main_select_btn_left.png", 40, 40, [](Painter& p) { drawPageArrow(p, Direction::Right); }});
 
     for (int level = 1; level <= 10; ++level) {
         const std::string n = std::to_string(level);
-        frames.push_back({sheet, "main_select_lv_" + n + ".png", 260, 60,
-                          [level](Painter& p) { drawLevelButton(p, level); }});
+        frames.push_back(
+            {sheet, "main_select_lv_" + n + ".png", 260, 60, [level](Painter& p) { drawLevelButton(p, level); }});
         frames.push_back({sheet, "main_select_stage_title_" + n + ".png", headerWidth, headerHeight,
                           [level](Painter& p) { drawStageTitle(p, level); }});
         // 52 wide: five columns with gaps of 10 fit the 320-wide screen.
-        frames.push_back({sheet, "main_select_stage_" + n + ".png", 52, 52,
-                          [level](Painter& p) { drawStageButton(p, level); }});
+        frames.push_back(
+            {sheet, "main_select_stage_" + n + ".png", 52, 52, [level](Painter& p) { drawStageButton(p, level); }});
         frames.push_back({sheet, "main_select_stage_clear_" + n + ".png", 52, 52,
                           [level](Painter& p) { drawStageClear(p, level); }});
     }

@@ -49,8 +49,8 @@ bool SheetWriter::write(const std::string& imagesDir, const std::string& sheetPa
 {
     std::vector<PackedRect> sizes;
     for (const SheetPicture& picture : pictures) {
-        sizes.push_back({0, 0, cairo_image_surface_get_width(picture.surface),
-                         cairo_image_surface_get_height(picture.surface)});
+        sizes.push_back(
+            {0, 0, cairo_image_surface_get_width(picture.surface), cairo_image_surface_get_height(picture.surface)});
     }
     std::vector<PackedRect> placed;
     int textureWidth = 0;
@@ -92,7 +92,8 @@ bool SheetWriter::write(const std::string& imagesDir, const std::string& sheetPa
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::sort(order.begin(), order.end(), [&pictures](size_t a, size_t b) { return pictures[a].name < pictures[b].name; });
+    std::sort(order.begin(), order.end(),
+              [&pictures](size_t a, size_t b) { return pictures[a].name < pictures[b].name; });
 
     plist_t frames = plist_new_dict();
     for (size_t i : order) {

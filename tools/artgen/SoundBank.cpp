@@ -16,7 +16,7 @@ struct Loop {
     double beatsPerMinute;
     int chordRoots[4];
     bool minor[4];
-    int melody[16];  // one note per beat, 0 for a rest
+    int melody[16]; // one note per beat, 0 for a rest
     Waveform lead;
 };
 
@@ -48,22 +48,31 @@ Synth playLoop(const Loop& loop)
 Synth titleMusic()
 {
     // C, A minor, F, G: cheerful and bouncy.
-    return playLoop({128, {60, 57, 53, 55}, {false, true, false, false},
-                     {76, 79, 76, 72, 76, 72, 69, 72, 77, 76, 72, 69, 74, 71, 67, 0}, Waveform::Square});
+    return playLoop({128,
+                     {60, 57, 53, 55},
+                     {false, true, false, false},
+                     {76, 79, 76, 72, 76, 72, 69, 72, 77, 76, 72, 69, 74, 71, 67, 0},
+                     Waveform::Square});
 }
 
 Synth gameMusic()
 {
     // F, G, E minor, A minor: calm enough to think over.
-    return playLoop({100, {53, 55, 52, 57}, {false, false, true, true},
-                     {72, 0, 69, 0, 74, 0, 71, 0, 71, 0, 67, 0, 72, 0, 76, 0}, Waveform::Triangle});
+    return playLoop({100,
+                     {53, 55, 52, 57},
+                     {false, false, true, true},
+                     {72, 0, 69, 0, 74, 0, 71, 0, 71, 0, 67, 0, 72, 0, 76, 0},
+                     Waveform::Triangle});
 }
 
 Synth resultMusic()
 {
     // C, F, G, C: a short fanfare.
-    return playLoop({140, {60, 53, 55, 60}, {false, false, false, false},
-                     {72, 76, 79, 84, 81, 77, 72, 77, 79, 83, 86, 83, 84, 79, 76, 0}, Waveform::Square});
+    return playLoop({140,
+                     {60, 53, 55, 60},
+                     {false, false, false, false},
+                     {72, 76, 79, 84, 81, 77, 72, 77, 79, 83, 86, 83, 84, 79, 76, 0},
+                     Waveform::Square});
 }
 
 Synth buttonClick()

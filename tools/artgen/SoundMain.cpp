@@ -30,8 +30,7 @@ int main(int argc, char** argv)
     for (const SoundSpec& sound : sounds) {
         std::string error;
         // Music at a higher rate than the short effects, where it is heard longest.
-        if (!Mp3Encoder::write((outDir / sound.file).string(), sound.make().samples(), sound.music ? 112 : 96,
-                               error)) {
+        if (!Mp3Encoder::write((outDir / sound.file).string(), sound.make().samples(), sound.music ? 112 : 96, error)) {
             std::fprintf(stderr, "zupo_soundgen: %s\n", error.c_str());
             return 1;
         }

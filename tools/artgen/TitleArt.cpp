@@ -26,9 +26,9 @@ void drawTitleBackground(Painter& p)
     const double h = p.height();
     p.roundRect(0, 0, w, h, 0);
     p.fillVertical(Color::bytes(120, 200, 242), Color::bytes(220, 244, 255), 0, h * 0.75);
-    p.circle(262, 150, 34);
+    p.circle(270, 262, 34);
     p.fill(Color::bytes(255, 230, 120, 120));
-    p.circle(262, 150, 24);
+    p.circle(270, 262, 24);
     p.fill(Color::bytes(255, 214, 90));
     drawCloud(p, 30, 130, 1.0);
     drawCloud(p, 190, 230, 0.8);
@@ -159,14 +159,12 @@ void TitleArt::addFrames(std::vector<FrameSpec>& frames)
     // At most 48 high: the logo's middle is 2.5 of its heights above the illustration.
     frames.push_back({sheet, "title_title.png", 250, 48, drawLogo});
 
-    frames.push_back({sheet, "title_btn_start.png", 200, 52, [](Painter& p) {
-                          Widgets::wordButton(p, Palette::orange(), "START", 26, Widgets::iconPlay);
-                      }});
+    frames.push_back({sheet, "title_btn_start.png", 200, 52,
+                      [](Painter& p) { Widgets::wordButton(p, Palette::orange(), "START", 26, Widgets::iconPlay); }});
     frames.push_back({sheet, "title_btn_sound_on.png", 56, 56,
                       [](Painter& p) { Widgets::iconButton(p, Palette::sky(), "SOUND", Widgets::iconSpeaker); }});
-    frames.push_back({sheet, "title_btn_sound_off.png", 56, 56, [](Painter& p) {
-                          Widgets::iconButton(p, Palette::slate(), "OFF", Widgets::iconSpeakerOff);
-                      }});
+    frames.push_back({sheet, "title_btn_sound_off.png", 56, 56,
+                      [](Painter& p) { Widgets::iconButton(p, Palette::slate(), "OFF", Widgets::iconSpeakerOff); }});
     frames.push_back({sheet, "title_btn_twitter.png", 56, 56, [](Painter& p) {
                           Widgets::iconButton(p, Color::bytes(52, 170, 226), "SHARE", Widgets::iconShare);
                       }});
@@ -174,12 +172,10 @@ void TitleArt::addFrames(std::vector<FrameSpec>& frames)
                       [](Painter& p) { Widgets::iconButton(p, Palette::purple(), "HELP", Widgets::iconQuestion); }});
     frames.push_back({sheet, "title_btn_shop_2.png", 56, 56,
                       [](Painter& p) { Widgets::iconButton(p, Palette::green(), "SHOP", Widgets::iconCart); }});
-    frames.push_back({sheet, "title_btn_shop.png", 80, 40, [](Painter& p) {
-                          drawCounterButton(p, Color::bytes(236, 164, 28), "COINS", true);
-                      }});
-    frames.push_back({sheet, "login_bonus_btn.png", 80, 40, [](Painter& p) {
-                          drawCounterButton(p, Color::bytes(232, 96, 138), "GIFT", false);
-                      }});
+    frames.push_back({sheet, "title_btn_shop.png", 80, 40,
+                      [](Painter& p) { drawCounterButton(p, Color::bytes(236, 164, 28), "COINS", true); }});
+    frames.push_back({sheet, "login_bonus_btn.png", 80, 40,
+                      [](Painter& p) { drawCounterButton(p, Color::bytes(232, 96, 138), "GIFT", false); }});
     frames.push_back({sheet, "login_bonus_coin.png", 48, 48, [](Painter& p) { Widgets::coin(p, 24, 24, 22); }});
     frames.push_back({sheet, "title_new.png", 40, 20, [](Painter& p) {
                           p.roundRect(1, 1, 38, 18, 9);

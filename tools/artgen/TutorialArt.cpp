@@ -8,9 +8,9 @@ namespace {
 const char* sheet = "tutorial_image.plist";
 
 // The tutorial places its four pieces (at 0.9 scale: 36 a cell) by offsets from the board's top edge and
-// middle, not on cells: the player's car under the top edge in the middle column, the horizontal car and the
-// stone in the row below it, the vertical car left of the player, lower down. The grid drawn here follows those
-// places: a cell pitch of 41 around the middle column and rows from 6 below the top edge.
+// middle: the player's car under the top edge in the middle, the horizontal car and the stone in the row below
+// it, the vertical car left of the player, lower down, all within about 170 of the top edge. The board stands
+// with its middle at 0.4 of its height, so its lowest tenth is off the screen.
 constexpr double boardWidth = 240;
 constexpr double boardHeight = 300;
 
@@ -23,13 +23,16 @@ void drawMiniBoard(Painter& p)
     p.fillVertical(rail.lighter(0.15), rail.darker(0.1), 0, h);
     p.roundRect(6, 4, w - 12, h, 8);
     p.fill(Palette::boardFloor());
-    const double cell = 36;
-    const double pitch = 41;
-    const double left = w / 2 - 2 * pitch - cell / 2;
-    Widgets::cells(p, left, 8, 5, 5, cell, pitch - cell);
-    // The exit below the middle column.
-    Widgets::iconChevron(p, w / 2, 8 + 5 * pitch + 8, 16, Direction::Down, Palette::boardCell().darker(0.25));
-    Widgets::iconChevron(p, w / 2, 8 + 5 * pitch + 22, 16, Direction::Down, Palette::boardCell().darker(0.15));
+    // A dotted floor rather than cells: the tutorial's pieces stand by offsets, not on a grid.
+    for (double y = 22; y < 220; y += 20) {
+        for (double x = 20; x < w - 10; x += 20) {
+            p.circle(x, y, 1.4);
+        }
+    }
+    p.fill(Palette::boardCell().darker(0.1));
+    // The exit below the middle column, where the player's car leaves.
+    Widgets::iconChevron(p, w / 2, 232, 18, Direction::Down, Palette::boardCell().darker(0.3));
+    Widgets::iconChevron(p, w / 2, 248, 18, Direction::Down, Palette::boardCell().darker(0.18));
 }
 
 void drawPointer(Painter& p)
@@ -80,6 +83,6 @@ void TutorialArt::addFrames(std::vector<FrameSpec>& frames)
                           p.text("あそびかた", 160, 65, sub);
                       }});
     frames.push_back({sheet, "tutorial_back_frame.png", boardWidth, boardHeight, drawMiniBoard});
-    frames.push_back({sheet, "tutorial_arrow_1.png", 34, 44, drawPointer});
+    frames.push_back({sheet, "tutorial_arrow_1.png", 34, 40, drawPointer});
     frames.push_back({sheet, "tutorial_arrow_2.png", 28, 64, drawDirectionArrow});
 }

@@ -301,7 +301,14 @@ void Widgets::padlock(Painter& p, double cx, double cy, double size, const Color
     cairo_line_to(cr, cx + size * 0.22, top + 2);
     cairo_move_to(cr, cx - size * 0.22, top + 2);
     cairo_line_to(cr, cx - size * 0.22, top);
-    p.stroke(color.darker(0.25), size * 0.11);
+    // A dark rim under the shackle and round the body keeps the lock readable on light and dark buttons.
+    cairo_path_t* shackle = cairo_copy_path(cr);
+    p.stroke(color.darker(0.55), size * 0.17);
+    cairo_append_path(cr, shackle);
+    cairo_path_destroy(shackle);
+    p.stroke(color.darker(0.1), size * 0.1);
+    p.roundRect(cx - bodyW / 2, top, bodyW, bodyH, size * 0.1);
+    p.stroke(color.darker(0.55), size * 0.06);
     p.roundRect(cx - bodyW / 2, top, bodyW, bodyH, size * 0.1);
     p.fillVertical(color.lighter(0.2), color, top, top + bodyH);
     p.circle(cx, top + bodyH * 0.4, size * 0.07);
@@ -353,7 +360,9 @@ void Widgets::iconRetry(Painter& p, double cx, double cy, double size, const Col
     p.stroke(color, size * 0.14);
     const double ax = cx + r * std::cos(-M_PI * 0.35);
     const double ay = cy + r * std::sin(-M_PI * 0.35);
-    p.polygon({{ax - size * 0.2, ay - size * 0.06}, {ax + size * 0.12, ay - size * 0.16}, {ax + size * 0.06, ay + size * 0.16}});
+    p.polygon({{ax - size * 0.2, ay - size * 0.06},
+               {ax + size * 0.12, ay - size * 0.16},
+               {ax + size * 0.06, ay + size * 0.16}});
     p.fill(color);
 }
 
@@ -366,7 +375,9 @@ void Widgets::iconUndo(Painter& p, double cx, double cy, double size, const Colo
     cairo_arc(cr, cx + size * 0.08, cy + size * 0.08, size * 0.22, -M_PI / 2, M_PI / 2);
     cairo_line_to(cr, cx - size * 0.1, cy + size * 0.3);
     p.stroke(color, size * 0.14);
-    p.polygon({{cx - size * 0.42, cy - size * 0.14}, {cx - size * 0.16, cy - size * 0.36}, {cx - size * 0.16, cy + size * 0.08}});
+    p.polygon({{cx - size * 0.42, cy - size * 0.14},
+               {cx - size * 0.16, cy - size * 0.36},
+               {cx - size * 0.16, cy + size * 0.08}});
     p.fill(color);
 }
 
@@ -380,7 +391,10 @@ void Widgets::iconPause(Painter& p, double cx, double cy, double size, const Col
 void Widgets::iconBulb(Painter& p, double cx, double cy, double size, const Color& color)
 {
     p.circle(cx, cy - size * 0.1, size * 0.28);
-    p.polygon({{cx - size * 0.16, cy + size * 0.08}, {cx + size * 0.16, cy + size * 0.08}, {cx + size * 0.12, cy + size * 0.26}, {cx - size * 0.12, cy + size * 0.26}});
+    p.polygon({{cx - size * 0.16, cy + size * 0.08},
+               {cx + size * 0.16, cy + size * 0.08},
+               {cx + size * 0.12, cy + size * 0.26},
+               {cx - size * 0.12, cy + size * 0.26}});
     p.fill(color);
     p.roundRect(cx - size * 0.13, cy + size * 0.29, size * 0.26, size * 0.07, size * 0.03);
     p.roundRect(cx - size * 0.1, cy + size * 0.39, size * 0.2, size * 0.07, size * 0.03);
@@ -396,7 +410,10 @@ void Widgets::iconCart(Painter& p, double cx, double cy, double size, const Colo
     cairo_line_to(cr, cx - size * 0.16, cy + size * 0.14);
     cairo_line_to(cr, cx + size * 0.3, cy + size * 0.14);
     p.stroke(color, size * 0.09);
-    p.polygon({{cx - size * 0.27, cy - size * 0.2}, {cx + size * 0.42, cy - size * 0.2}, {cx + size * 0.32, cy + size * 0.08}, {cx - size * 0.18, cy + size * 0.08}});
+    p.polygon({{cx - size * 0.27, cy - size * 0.2},
+               {cx + size * 0.42, cy - size * 0.2},
+               {cx + size * 0.32, cy + size * 0.08},
+               {cx - size * 0.18, cy + size * 0.08}});
     p.fill(color);
     p.circle(cx - size * 0.12, cy + size * 0.3, size * 0.08);
     p.circle(cx + size * 0.24, cy + size * 0.3, size * 0.08);
@@ -405,7 +422,12 @@ void Widgets::iconCart(Painter& p, double cx, double cy, double size, const Colo
 
 void Widgets::iconSpeaker(Painter& p, double cx, double cy, double size, const Color& color)
 {
-    p.polygon({{cx - size * 0.42, cy - size * 0.13}, {cx - size * 0.24, cy - size * 0.13}, {cx - size * 0.02, cy - size * 0.36}, {cx - size * 0.02, cy + size * 0.36}, {cx - size * 0.24, cy + size * 0.13}, {cx - size * 0.42, cy + size * 0.13}});
+    p.polygon({{cx - size * 0.42, cy - size * 0.13},
+               {cx - size * 0.24, cy - size * 0.13},
+               {cx - size * 0.02, cy - size * 0.36},
+               {cx - size * 0.02, cy + size * 0.36},
+               {cx - size * 0.24, cy + size * 0.13},
+               {cx - size * 0.42, cy + size * 0.13}});
     p.fill(color);
     cairo_t* cr = p.cairo();
     for (double r : {size * 0.2, size * 0.36}) {
@@ -417,7 +439,12 @@ void Widgets::iconSpeaker(Painter& p, double cx, double cy, double size, const C
 
 void Widgets::iconSpeakerOff(Painter& p, double cx, double cy, double size, const Color& color)
 {
-    p.polygon({{cx - size * 0.42, cy - size * 0.13}, {cx - size * 0.24, cy - size * 0.13}, {cx - size * 0.02, cy - size * 0.36}, {cx - size * 0.02, cy + size * 0.36}, {cx - size * 0.24, cy + size * 0.13}, {cx - size * 0.42, cy + size * 0.13}});
+    p.polygon({{cx - size * 0.42, cy - size * 0.13},
+               {cx - size * 0.24, cy - size * 0.13},
+               {cx - size * 0.02, cy - size * 0.36},
+               {cx - size * 0.02, cy + size * 0.36},
+               {cx - size * 0.24, cy + size * 0.13},
+               {cx - size * 0.42, cy + size * 0.13}});
     p.fill(color);
     cairo_t* cr = p.cairo();
     cairo_new_path(cr);
@@ -458,7 +485,17 @@ void Widgets::iconQuestion(Painter& p, double cx, double cy, double size, const 
 
 void Widgets::iconHome(Painter& p, double cx, double cy, double size, const Color& color)
 {
-    p.polygon({{cx, cy - size * 0.4}, {cx + size * 0.42, cy - size * 0.02}, {cx + size * 0.3, cy - size * 0.02}, {cx + size * 0.3, cy + size * 0.36}, {cx + size * 0.08, cy + size * 0.36}, {cx + size * 0.08, cy + size * 0.12}, {cx - size * 0.08, cy + size * 0.12}, {cx - size * 0.08, cy + size * 0.36}, {cx - size * 0.3, cy + size * 0.36}, {cx - size * 0.3, cy - size * 0.02}, {cx - size * 0.42, cy - size * 0.02}});
+    p.polygon({{cx, cy - size * 0.4},
+               {cx + size * 0.42, cy - size * 0.02},
+               {cx + size * 0.3, cy - size * 0.02},
+               {cx + size * 0.3, cy + size * 0.36},
+               {cx + size * 0.08, cy + size * 0.36},
+               {cx + size * 0.08, cy + size * 0.12},
+               {cx - size * 0.08, cy + size * 0.12},
+               {cx - size * 0.08, cy + size * 0.36},
+               {cx - size * 0.3, cy + size * 0.36},
+               {cx - size * 0.3, cy - size * 0.02},
+               {cx - size * 0.42, cy - size * 0.02}});
     p.fill(color);
 }
 
@@ -503,7 +540,13 @@ void Widgets::iconCross(Painter& p, double cx, double cy, double size, const Col
 
 void Widgets::iconBack(Painter& p, double cx, double cy, double size, const Color& color)
 {
-    p.polygon({{cx - size * 0.42, cy}, {cx - size * 0.02, cy - size * 0.34}, {cx - size * 0.02, cy - size * 0.13}, {cx + size * 0.4, cy - size * 0.13}, {cx + size * 0.4, cy + size * 0.13}, {cx - size * 0.02, cy + size * 0.13}, {cx - size * 0.02, cy + size * 0.34}});
+    p.polygon({{cx - size * 0.42, cy},
+               {cx - size * 0.02, cy - size * 0.34},
+               {cx - size * 0.02, cy - size * 0.13},
+               {cx + size * 0.4, cy - size * 0.13},
+               {cx + size * 0.4, cy + size * 0.13},
+               {cx - size * 0.02, cy + size * 0.13},
+               {cx - size * 0.02, cy + size * 0.34}});
     p.fill(color);
 }
 
@@ -523,7 +566,10 @@ void Widgets::iconGift(Painter& p, double cx, double cy, double size, const Colo
 void Widgets::iconVideo(Painter& p, double cx, double cy, double size, const Color& color)
 {
     p.roundRect(cx - size * 0.42, cy - size * 0.28, size * 0.6, size * 0.56, size * 0.1);
-    p.polygon({{cx + size * 0.2, cy - size * 0.08}, {cx + size * 0.44, cy - size * 0.24}, {cx + size * 0.44, cy + size * 0.24}, {cx + size * 0.2, cy + size * 0.08}});
+    p.polygon({{cx + size * 0.2, cy - size * 0.08},
+               {cx + size * 0.44, cy - size * 0.24},
+               {cx + size * 0.44, cy + size * 0.24},
+               {cx + size * 0.2, cy + size * 0.08}});
     p.fill(color);
 }
 

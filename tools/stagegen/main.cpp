@@ -224,6 +224,8 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 int main(int argc, char** argv)
 {
+    // Progress lines show up as they happen also when the output goes to a file or a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {

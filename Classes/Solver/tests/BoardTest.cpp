@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -190,9 +191,9 @@ TEST(BoardTest, ExportWritesOneLinePerBlockCountingFrom1)
         std::ofstream out(path);
         board.exportToFile(out);
     }
-    std::ifstream in(path);
     std::stringstream text;
-    text << in.rdbuf();
+    text << std::ifstream(path).rdbuf();
+    std::remove(path.c_str());
     EXPECT_EQ(text.str(), "7 1 3 v\n1 5 2 h\n4 7 2 v\n");
 }
 

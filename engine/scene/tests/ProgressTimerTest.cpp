@@ -39,12 +39,12 @@ TEST_F(ProgressTimerTest, TheBarShowsTheShareOfThePictureThatTheMidpointAndRateS
         const char* name;
         Vec2 midpoint, rate;
         float percentage;
-        bool left, right, bottom, top; // sample points near each edge's middle
+        bool lowerLeft, lowerRight, upperLeft, upperRight; // a sample point in each quarter of the box
     };
     const Case cases[] = {
-        {"left to right, half", {0, 0}, {1, 0}, 50, true, false, true, true},
-        {"right to left, half", {1, 0}, {1, 0}, 50, false, true, true, true},
-        {"bottom up, half", {0, 0}, {0, 1}, 50, true, true, true, false},
+        {"left to right, half", {0, 0}, {1, 0}, 50, true, false, true, false},
+        {"right to left, half", {1, 0}, {1, 0}, 50, false, true, false, true},
+        {"bottom up, half", {0, 0}, {0, 1}, 50, true, true, false, false},
         {"full", {0, 0}, {1, 0}, 100, true, true, true, true},
         {"empty", {0, 0}, {1, 0}, 0, false, false, false, false},
         {"from the middle, a fifth", {0.5f, 0.5f}, {1, 0}, 20, false, false, false, false},
@@ -54,10 +54,10 @@ TEST_F(ProgressTimerTest, TheBarShowsTheShareOfThePictureThatTheMidpointAndRateS
         scene->removeAllChildren();
         bar(c.midpoint, c.rate, c.percentage);
         draw();
-        EXPECT_TRUE(pixelIs({55, 75}, c.left ? WHITE : BLACK));
-        EXPECT_TRUE(pixelIs({145, 75}, c.right ? WHITE : BLACK));
-        EXPECT_TRUE(pixelIs({70, 55}, c.bottom ? WHITE : BLACK));
-        EXPECT_TRUE(pixelIs({70, 95}, c.top ? WHITE : BLACK));
+        EXPECT_TRUE(pixelIs({60, 60}, c.lowerLeft ? WHITE : BLACK));
+        EXPECT_TRUE(pixelIs({140, 60}, c.lowerRight ? WHITE : BLACK));
+        EXPECT_TRUE(pixelIs({60, 90}, c.upperLeft ? WHITE : BLACK));
+        EXPECT_TRUE(pixelIs({140, 90}, c.upperRight ? WHITE : BLACK));
     }
     EXPECT_TRUE(pixelIs({100, 75}, WHITE)); // the last case: a fifth around the middle
     EXPECT_TRUE(pixelIs({88, 75}, BLACK));

@@ -74,8 +74,9 @@ TEST_F(RenderTextureTest, DrawingIntoItDuringAFrameLeavesTheScreenAlone)
     scene->addChild(engine::LayerColor::create(Color4B(0, 255, 0, 255), 50, 50));
     draw();
     RenderTexture* texture = RenderTexture::create(10, 10);
+    texture->retain();
     scene->schedule(
-        [&](float) {
+        [texture](float) {
             texture->beginWithClear(1, 0, 0, 1);
             texture->end();
         },
@@ -83,6 +84,8 @@ TEST_F(RenderTextureTest, DrawingIntoItDuringAFrameLeavesTheScreenAlone)
     harness.step(2);
     EXPECT_TRUE(pixelIs({25, 25}, GREEN));
     EXPECT_TRUE(pixelIs({60, 25}, BLACK));
+    scene->unschedule("offscreen");
+    texture->release();
 }
 
 TEST_F(RenderTextureTest, BadSizesNoRendererAndUnwritablePathsFail)

@@ -107,6 +107,7 @@ TEST_F(MenuItemTest, PictureRemovedByHandDoesNotDangle)
     Node* normal = picture(Size(40, 20));
     Node* selected = picture(Size(40, 20));
     MenuItemSprite* item = MenuItemSprite::create(normal, selected);
+    scene->addChild(item);
     item->removeAllChildren();
     harness.step(); // drains the pool: only the item still holds the pictures
     item->selected();

@@ -2,10 +2,12 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +290,18 @@ TEST_F(MenuTest, LeavingTheStageDuringAPressUnselectsAndTheMenuWorksAgain)
     harness.tap(centre);
     EXPECT_EQ(journal, (Journal{"selected a", "unselected a", "selected a", "unselected a", "activate a",
                                 "callback a"}));
+}
+
+TEST_F(MenuTest, WindowSizedColourLayerPictureStopsEveryTouch)
+{
+    // A dimmer that keeps touches from the screen below: a menu at the window's centre with one item whose picture
+    // is a transparent colour layer of the window's size, without a callback.
+    Size window = harness.director()->getWinSize();
+    auto* stopper = engine::MenuItemSprite::create(
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), window.width, window.height), nullptr);
+    scene->addChild(Menu::create(stopper));
+    for (Vec2 point : {Vec2(1, 1), Vec2(window.width - 1, window.height - 1), centre}) harness.tap(point);
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(MenuTest, ColourAndOpacityCascadeToItemsAndTheirPictures)

@@ -1,4 +1,4 @@
-// Checks the generated resource root against the asset inventory: the sheets the game loads, every frame name
+// Checks the generated resource root against the assets the game asks for: the sheets it loads, every frame name
 // in the one sheet it belongs to, the sizes the board geometry depends on, the textures, the language table,
 // the sounds and the fonts. Names are resolved through the game's search paths, as the game finds them.
 
@@ -44,10 +44,11 @@ struct Sheet {
 };
 
 const char* const sheetNames[] = {
-    "main_gameimage.plist",  "main_gameimage2.plist", "main_gameimage3.plist",
-    "main_language.plist",   "title_gameimage.plist", "housead_image.plist",
-    "help_gameimage.plist",  "ending_gameimage.plist", "tutorial_image.plist",
-    "loading/main_gameimage_loading.plist",
+    "main_gameimage.plist",  "main_gameimage2.plist",
+    "main_gameimage3.plist", "main_language.plist",
+    "title_gameimage.plist", "housead_image.plist",
+    "help_gameimage.plist",  "ending_gameimage.plist",
+    "tutorial_image.plist",  "loading/main_gameimage_loading.plist",
 };
 
 std::vector<std::string> numbered(const std::string& before, const std::string& after, int last)
@@ -155,7 +156,8 @@ protected:
                 source.size() != 2 || offsetEntry == frame.end() || offsetEntry->second.asString() != "{0,0}" ||
                 rotatedEntry == frame.end() || rotatedEntry->second.getType() != Value::Type::Boolean ||
                 rotatedEntry->second.asBool()) {
-                ADD_FAILURE() << plist << ": frame " << name << " is not {frame, offset {0,0}, sourceSize, rotated false}";
+                ADD_FAILURE() << plist << ": frame " << name
+                              << " is not {frame, offset {0,0}, sourceSize, rotated false}";
                 continue;
             }
             EXPECT_EQ(source[0], rect[2]) << plist << ": " << name << " source width";
@@ -200,7 +202,8 @@ protected:
         return table[key.c_str()].GetString();
     }
 
-    // The inventory: each frame name the game asks for, with the sheet it has to be in.
+    // Each frame name the game asks for, with the sheet it has to be in: a screen's own sheet holds only what that
+    // screen shows, since the screen unloads it.
     static std::map<std::string, std::string> expectedFrames()
     {
         std::map<std::string, std::vector<std::string>> bySheet;
@@ -211,8 +214,8 @@ protected:
         add("main_gameimage.plist",
             {"main_back.png", "main_back_frame.png", "main_btn_retry.png", "main_btn_back.png", "main_btn_pause.png",
              "main_btn_help.png", "main_btn_shop_2.png", "main_player.png", "main_enemy_1.png", "main_enemy_2.png",
-             "main_enemy_3.png", "main_enemy_4.png", "main_enemy_5.png", "main_popup_btn_y.png",
-             "main_popup_btn_n.png", "hint_btn_close.png", "main_btn_select.png", "main_btn_backgame.png"});
+             "main_enemy_3.png", "main_enemy_4.png", "main_enemy_5.png", "main_popup_btn_y.png", "main_popup_btn_n.png",
+             "hint_btn_close.png", "main_btn_select.png", "main_btn_backgame.png"});
         add("main_gameimage.plist", numbered("main_title_", ".png", 10));
         add("main_gameimage3.plist", numbered("main_effect_", ".png", 8));
         add("main_gameimage3.plist", {"blackFrame.png"});
@@ -221,8 +224,8 @@ protected:
              "main_select_lv_lock.png", "main_select_stage_lock.png", "main_select_stage_coin.png",
              "main_select_page_off.png", "main_select_page_on.png", "main_select_btn_right.png",
              "main_select_btn_left.png", "shop_title.png"});
-        for (const char* pattern : {"main_select_lv_", "main_select_stage_title_", "main_select_stage_",
-                                    "main_select_stage_clear_"}) {
+        for (const char* pattern :
+             {"main_select_lv_", "main_select_stage_title_", "main_select_stage_", "main_select_stage_clear_"}) {
             add("main_gameimage2.plist", numbered(pattern, ".png", 10));
         }
         add("title_gameimage.plist",
@@ -231,9 +234,8 @@ protected:
              "title_btn_start.png", "title_btn_shop.png", "login_bonus_btn.png", "login_bonus_coin.png",
              "title_new.png"});
         add("housead_image.plist",
-            {"housead_background_1.png", "housead_background_2.png", "housead_background_3.png",
-             "ad_btn_install.png", "ad_btn_close.png", "housead_background_en.png", "ad_btn_install_en.png",
-             "ad_btn_close_en.png"});
+            {"housead_background_1.png", "housead_background_2.png", "housead_background_3.png", "ad_btn_install.png",
+             "ad_btn_close.png", "housead_background_en.png", "ad_btn_install_en.png", "ad_btn_close_en.png"});
         add("help_gameimage.plist",
             {"help_back.png", "help_help.png", "help_btn_left.png", "help_btn_right.png", "help_point.png"});
         add("ending_gameimage.plist",
@@ -262,7 +264,7 @@ protected:
         std::map<std::string, std::string> expected;
         for (const auto& [sheet, names] : bySheet) {
             for (const std::string& name : names) {
-                EXPECT_TRUE(expected.insert({name, sheet}).second) << "the inventory lists " << name << " twice";
+                EXPECT_TRUE(expected.insert({name, sheet}).second) << "the expected list holds " << name << " twice";
             }
         }
         return expected;
@@ -273,7 +275,7 @@ protected:
 
 std::vector<Sheet>* GeneratedAssetsTest::_sheets = nullptr;
 
-TEST_F(GeneratedAssetsTest, EveryInventoryFrameIsInItsSheetExactlyOnce)
+TEST_F(GeneratedAssetsTest, EveryFrameTheGameAsksForIsInItsSheetExactlyOnce)
 {
     const std::map<std::string, std::string> expected = expectedFrames();
     EXPECT_EQ(expected.size(), 174u);
@@ -285,7 +287,7 @@ TEST_F(GeneratedAssetsTest, EveryInventoryFrameIsInItsSheetExactlyOnce)
         EXPECT_EQ(range.first->second.sheet, sheet) << name;
     }
     for (const auto& [name, frame] : found) {
-        EXPECT_TRUE(expected.count(name)) << frame.sheet << " holds " << name << ", which the inventory does not list";
+        EXPECT_TRUE(expected.count(name)) << frame.sheet << " holds " << name << ", which the game never asks for";
     }
 }
 
@@ -380,8 +382,8 @@ TEST_F(GeneratedAssetsTest, LanguageTableHasEveryKeyWithOnePattern)
     table.Parse(text.c_str());
     ASSERT_FALSE(table.HasParseError()) << "language_code.json does not parse";
     ASSERT_TRUE(table.IsObject());
-    for (const char* key : {"popup_use_hint", "hint_frame", "logic_bonus", "popup_select_level",
-                            "popup_watch_video", "popup_coins_inform", "btn_items", "tutorial_text"}) {
+    for (const char* key : {"popup_use_hint", "hint_frame", "logic_bonus", "popup_select_level", "popup_watch_video",
+                            "popup_coins_inform", "btn_items", "tutorial_text"}) {
         ASSERT_TRUE(table.HasMember(key) && table[key].IsString()) << key;
         const std::string value = table[key].GetString();
         // Used as a printf format with one text argument: exactly one "%s" and no other conversion.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,16 +48,18 @@ SolveRun runSolve(const std::string& arguments, const std::string* stdinText = n
 {
     const std::string outPath = testPath("out.txt");
     const std::string errPath = testPath("err.txt");
-    std::string command = std::string("'") + SOLVE_PATH + "' " + arguments;
-    if (stdinText != nullptr) {
-        command += " < '" + writeInput("stdin.txt", *stdinText) + "'";
-    } else {
-        command += " < /dev/null";
-    }
-    command += " > '" + outPath + "' 2> '" + errPath + "'";
+    const std::string inPath = stdinText != nullptr ? writeInput("stdin.txt", *stdinText) : "/dev/null";
+    const std::string command =
+        std::string("'") + SOLVE_PATH + "' " + arguments + " < '" + inPath + "' > '" + outPath + "' 2> '" + errPath + "'";
     const int status = std::system(command.c_str());
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {exitCode, readFile(outPath), readFile(errPath)};
+    SolveRun run{exitCode, readFile(outPath), readFile(errPath)};
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    if (stdinText != nullptr) {
+        std::remove(inPath.c_str());
+    }
+    return run;
 }
 
 // The player's car in column 3, rows 2 and 3, with a car of three across its column in row 5 and a fixed
@@ -67,7 +70,9 @@ const std::string kTwoMoves = "3,2,0,2,2\n"
 
 TEST(SolveCommandTest, SolvedBoardPrintsEveryBoardAndExitsZero)
 {
-    const SolveRun run = runSolve("'" + writeInput("two_moves.txt", kTwoMoves) + "'");
+    const std::string path = writeInput("two_moves.txt", kTwoMoves);
+    const SolveRun run = runSolve("'" + path + "'");
+    std::remove(path.c_str());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Start\n"), std::string::npos);
     EXPECT_NE(run.out.find("Step 2\n"), std::string::npos);
@@ -151,6 +156,7 @@ TEST(SolveCommandTest, FileErrorsNameTheFile)
 {
     const std::string path = writeInput("bad_board.txt", "3,2,0,2,2\n\n9,0,1,1,2\n");
     const SolveRun run = runSolve("'" + path + "'");
+    std::remove(path.c_str());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "solve: " + path +
                            ":3: block off the board: column 9, row 0 (columns and rows run from 0 to 6)\n");

@@ -52,10 +52,11 @@ std::string listed(const std::vector<std::string>& problems)
     return text;
 }
 
-/// The stages the searching checks cover. A sanitizer build searches a slower board many times over, so
-/// there it takes every level's first and last stage and every fifth stage in between; every other check
-/// still covers all 600.
-std::vector<ShippedStage> searchedStages()
+/// The stages the project's solver is asked about. It copies a whole board (grid, block list, two keys) into
+/// an ordered map for every position it reaches, which a sanitizer build slows down too much for 600 searches;
+/// there it takes every level's first and last stage and every fifth in between, from both files. Every other
+/// check, the tests' own shortest-solution search included, covers all 600 stages in every build.
+std::vector<ShippedStage> solverCheckedStages()
 {
 #ifdef STAGEGEN_SANITIZED_BUILD
     std::vector<ShippedStage> sample;
@@ -131,7 +132,7 @@ TEST(ShippedStagesTest, EveryHintReplaysSlideBySlideToTheSolvedBoard)
 
 TEST(ShippedStagesTest, EveryHintIsAShortestSolution)
 {
-    const auto problems = problemsOf(searchedStages(), [](const ShippedStage& stage) -> std::string {
+    const auto problems = problemsOf(stages(), [](const ShippedStage& stage) -> std::string {
         if (!SlideBoard::stageProblem(stage.blocks).empty()) {
             return "the stage itself is broken";
         }
@@ -203,7 +204,7 @@ TEST(ShippedStagesTest, NoTwoStagesAreAlikeOrMirrorImages)
 
 TEST(ShippedStagesTest, TheSolverFindsAWayOutOfEveryStage)
 {
-    const auto problems = problemsOf(searchedStages(), [](const ShippedStage& stage) -> std::string {
+    const auto problems = problemsOf(solverCheckedStages(), [](const ShippedStage& stage) -> std::string {
         if (!SlideBoard::stageProblem(stage.blocks).empty()) {
             return "the stage itself is broken";
         }

@@ -79,6 +79,21 @@ std::string SlideBoard::slide(size_t line, int x, int y)
     return "";
 }
 
+bool SlideBoard::tryStep(size_t line, int step)
+{
+    StageBlock& block = _blocks[line];
+    const bool vertical = block.type == kVertical;
+    const int at = vertical ? block.y : block.x;
+    const int lead = step > 0 ? at + block.length : at - 1;
+    if (!(vertical ? isFree(block.x, lead) : isFree(lead, block.y))) {
+        return false;
+    }
+    paint(line, kEmpty);
+    (vertical ? block.y : block.x) = at + step;
+    paint(line, static_cast<int>(line));
+    return true;
+}
+
 bool SlideBoard::isSolved() const
 {
     return _blocks[0].y == kBottomAnchorRow;
@@ -104,8 +119,8 @@ int SlideBoard::fewestMoves() const
         }
         return key;
     };
+    SlideBoard board = *this;
     auto unpack = [&](uint64_t key) {
-        SlideBoard board = *this;
         board._grid.fill(kEmpty);
         for (size_t i = 0; i < movable.size(); ++i) {
             StageBlock& block = board._blocks[movable[i]];
@@ -114,7 +129,6 @@ int SlideBoard::fewestMoves() const
         for (size_t line = 0; line < board._blocks.size(); ++line) {
             board.paint(line, static_cast<int>(line));
         }
-        return board;
     };
 
     std::unordered_set<uint64_t> seen{pack(_blocks)};
@@ -122,26 +136,23 @@ int SlideBoard::fewestMoves() const
     for (int depth = 0; !layer.empty(); ++depth) {
         std::vector<uint64_t> next;
         for (uint64_t key : layer) {
-            SlideBoard board = unpack(key);
+            unpack(key);
             if (board.isSolved()) {
                 return depth;
             }
             for (size_t line : movable) {
-                const StageBlock start = board._blocks[line];
-                const bool vertical = start.type == kVertical;
-                const int home = vertical ? start.y : start.x;
-                // Slide one cell at a time as far as the block goes each way, then put it back.
+                // Step one cell at a time as far as the block goes each way, then put it back.
                 for (int step : {-1, 1}) {
-                    int at = home;
-                    while (board.slide(line, vertical ? start.x : at + step, vertical ? at + step : start.y).empty()) {
-                        at += step;
+                    int moved = 0;
+                    while (board.tryStep(line, step)) {
+                        ++moved;
                         const uint64_t movedKey = pack(board._blocks);
                         if (seen.insert(movedKey).second) {
                             next.push_back(movedKey);
                         }
                     }
-                    if (at != home) {
-                        board.slide(line, start.x, start.y);
+                    for (; moved > 0; --moved) {
+                        board.tryStep(line, -step);
                     }
                 }
             }

@@ -38,6 +38,8 @@ private:
     static constexpr int kEmpty = -1;
 
     bool isFree(int x, int y) const;
+    /// Moves the movable block on that line one cell along its axis (step -1 or 1) when that cell is free.
+    bool tryStep(size_t line, int step);
     void paint(size_t line, int value);
 
     std::vector<StageBlock> _blocks;

@@ -1,0 +1,24 @@
+#include "engine/ui/tests/UiTestFrames.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+namespace testing {
+
+void addTestFrame(const std::string& name, const Size& size)
+{
+    int width = static_cast<int>(size.width);
+    int height = static_cast<int>(size.height);
+    Image image(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255));
+    Texture2D* texture = Texture2D::createWithImage(image);
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(Vec2::ZERO, size)), name);
+}
+
+} // namespace testing
+} // namespace engine
