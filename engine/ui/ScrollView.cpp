@@ -93,16 +93,10 @@ Vec2 ScrollView::getMinContainerPosition() const
                                              : Vec2(view.width - container.width, 0);
 }
 
-Vec2 ScrollView::getMaxContainerPosition() const
-{
-    return Vec2::ZERO;
-}
-
 Vec2 ScrollView::clampToEnds(const Vec2& position) const
 {
     Vec2 low = getMinContainerPosition();
-    Vec2 high = getMaxContainerPosition();
-    return Vec2(std::clamp(position.x, low.x, high.x), std::clamp(position.y, low.y, high.y));
+    return Vec2(std::clamp(position.x, low.x, 0.0f), std::clamp(position.y, low.y, 0.0f));
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event*)
@@ -163,7 +157,7 @@ void ScrollView::drag(const Vec2& fingerDelta)
     const Size& view = getContentSize();
     float bounce = ScrollDefaults::BOUNCE_FRACTION * (_direction == Direction::Vertical ? view.height : view.width);
     Vec2 low = getMinContainerPosition() - Vec2(bounce, bounce);
-    Vec2 high = getMaxContainerPosition() + Vec2(bounce, bounce);
+    Vec2 high(bounce, bounce);
     Vec2 wanted = _innerContainer->getPosition() + along;
     _innerContainer->setPosition(std::clamp(wanted.x, low.x, high.x), std::clamp(wanted.y, low.y, high.y));
     _dragged = true;

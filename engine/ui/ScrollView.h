@@ -32,13 +32,11 @@ public:
     const Size& getInnerContainerSize() const;
     Layout* getInnerContainer() const { return _innerContainer; }
 
-    /// These add to the inner container.
+    /// These add to the inner container. Call them through a `ScrollView` pointer: `Node::addChild` is not
+    /// virtual, so through a `Node` pointer a child would land beside the container, outside the scrolling.
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
-
-    /// Shows the top of the container (vertical) or its left end (horizontal) at once.
-    void jumpToStart();
 
 protected:
     bool onTouchBegan(Touch* touch, Event* event) override;
@@ -60,9 +58,6 @@ protected:
 
     /// Moves the container to `position` over `seconds` (easing out), then calls `done` (may be empty).
     void scrollContainerTo(const Vec2& position, float seconds, std::function<void()> done);
-    /// The container positions that show each end: from the lowest (its bottom or right end) to the highest.
-    Vec2 getMinContainerPosition() const;
-    Vec2 getMaxContainerPosition() const;
 
 private:
     struct AutoScroll {
@@ -73,8 +68,13 @@ private:
         std::function<void()> done;
     };
 
+    /// Shows the top of the container (vertical) or its left end (horizontal) at once.
+    void jumpToStart();
     void stopAutoScroll();
     void stepAutoScroll(float dt);
+    /// The lowest container position, which shows the container's top (vertical) or its right end (horizontal);
+    /// the highest is zero, which shows its bottom or its left end.
+    Vec2 getMinContainerPosition() const;
     /// The container position nearest to `position` that shows no space past an end.
     Vec2 clampToEnds(const Vec2& position) const;
 

@@ -14,8 +14,8 @@ bool Mp3Encoder::write(const std::string& path, const std::vector<float>& sample
         error = "cannot start the MP3 encoder for " + path;
         return false;
     }
-    lame_set_in_samplerate(lame, Synth::sampleRate);
-    lame_set_out_samplerate(lame, Synth::sampleRate);
+    lame_set_in_samplerate(lame, Synth::SAMPLE_RATE);
+    lame_set_out_samplerate(lame, Synth::SAMPLE_RATE);
     lame_set_num_channels(lame, 1);
     lame_set_mode(lame, MONO);
     lame_set_VBR(lame, vbr_off);

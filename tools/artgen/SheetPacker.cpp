@@ -79,8 +79,8 @@ bool SheetPacker::packAtWidth(const std::vector<PackedRect>& sizes, int width, s
     placed.assign(sizes.size(), PackedRect{});
     height = 0;
     for (size_t index : order) {
-        const int w = sizes[index].width + gutter;
-        const int h = sizes[index].height + gutter;
+        const int w = sizes[index].width + GUTTER;
+        const int h = sizes[index].height + GUTTER;
         int bestTop = -1;
         int bestX = 0;
         for (size_t i = 0; i < skyline.size(); ++i) {
@@ -91,10 +91,10 @@ bool SheetPacker::packAtWidth(const std::vector<PackedRect>& sizes, int width, s
                 bestX = skyline[i].x;
             }
         }
-        if (bestTop < 0 || bestTop + h > maxSide) {
+        if (bestTop < 0 || bestTop + h > MAX_SIDE) {
             return false;
         }
-        placed[index] = {bestX + gutter / 2, bestTop + gutter / 2, sizes[index].width, sizes[index].height};
+        placed[index] = {bestX + GUTTER / 2, bestTop + GUTTER / 2, sizes[index].width, sizes[index].height};
         raise(skyline, bestX, w, bestTop + h);
         height = std::max(height, bestTop + h);
     }
@@ -106,14 +106,14 @@ bool SheetPacker::pack(const std::vector<PackedRect>& sizes, std::vector<PackedR
 {
     int widest = 0;
     for (const PackedRect& size : sizes) {
-        widest = std::max(widest, size.width + gutter);
+        widest = std::max(widest, size.width + GUTTER);
     }
     // Try the usual texture widths and keep the one with the shortest longest side (textures stay within what
     // small GPUs take), then the least area.
     bool found = false;
     long bestArea = 0;
     int bestSide = 0;
-    for (int width = 256; width <= maxSide; width *= 2) {
+    for (int width = 256; width <= MAX_SIDE; width *= 2) {
         if (width < widest) {
             continue;
         }

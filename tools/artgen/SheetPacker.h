@@ -14,11 +14,11 @@ struct PackedRect {
 /// linear filtering never blends a neighbour in.
 class SheetPacker {
 public:
-    static constexpr int gutter = 2;
-    static constexpr int maxSide = 4096;
+    static constexpr int GUTTER = 2;
+    static constexpr int MAX_SIDE = 4096;
 
     /// Packs `sizes` (width and height of each rectangle, in pixels); fills `placed` in the same order and the
-    /// texture size. Deterministic for the same input. False when the rectangles do not fit in `maxSide`.
+    /// texture size. Deterministic for the same input. False when the rectangles do not fit in `MAX_SIDE`.
     static bool pack(const std::vector<PackedRect>& sizes, std::vector<PackedRect>& placed, int& textureWidth,
                      int& textureHeight);
 

@@ -57,7 +57,7 @@ bool SheetWriter::write(const std::string& imagesDir, const std::string& sheetPa
     int textureHeight = 0;
     if (!SheetPacker::pack(sizes, placed, textureWidth, textureHeight)) {
         error = "the pictures of " + sheetPath + " do not fit in one texture of " +
-                std::to_string(SheetPacker::maxSide) + " pixels";
+                std::to_string(SheetPacker::MAX_SIDE) + " pixels";
         return false;
     }
 

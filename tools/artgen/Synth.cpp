@@ -33,17 +33,17 @@ double wave(Waveform shape, double phase)
 
 } // namespace
 
-Synth::Synth(double seconds) : _samples(static_cast<size_t>(seconds * sampleRate), 0.0f) {}
+Synth::Synth(double seconds) : _samples(static_cast<size_t>(seconds * SAMPLE_RATE), 0.0f) {}
 
 void Synth::tone(double start, double duration, double from, double to, Waveform shape, double gain, double decay)
 {
-    const size_t first = static_cast<size_t>(start * sampleRate);
-    const size_t count = static_cast<size_t>(duration * sampleRate);
+    const size_t first = static_cast<size_t>(start * SAMPLE_RATE);
+    const size_t count = static_cast<size_t>(duration * SAMPLE_RATE);
     double phase = 0;
     for (size_t i = 0; i < count && first + i < _samples.size(); ++i) {
-        const double t = static_cast<double>(i) / sampleRate;
+        const double t = static_cast<double>(i) / SAMPLE_RATE;
         const double frequency = from + (to - from) * (t / duration);
-        phase += frequency / sampleRate;
+        phase += frequency / SAMPLE_RATE;
         _samples[first + i] += static_cast<float>(gain * envelope(t, duration, decay) * wave(shape, phase));
     }
 }
@@ -60,15 +60,15 @@ void Synth::sweep(double start, double duration, double from, double to, Wavefor
 
 void Synth::noise(double start, double duration, double gain, double decay)
 {
-    const size_t first = static_cast<size_t>(start * sampleRate);
-    const size_t count = static_cast<size_t>(duration * sampleRate);
+    const size_t first = static_cast<size_t>(start * SAMPLE_RATE);
+    const size_t count = static_cast<size_t>(duration * SAMPLE_RATE);
     for (size_t i = 0; i < count && first + i < _samples.size(); ++i) {
         // xorshift32: a fixed, portable sequence.
         _noiseState ^= _noiseState << 13;
         _noiseState ^= _noiseState >> 17;
         _noiseState ^= _noiseState << 5;
         const double white = static_cast<double>(_noiseState) / 4294967295.0 * 2 - 1;
-        const double t = static_cast<double>(i) / sampleRate;
+        const double t = static_cast<double>(i) / SAMPLE_RATE;
         _samples[first + i] += static_cast<float>(gain * envelope(t, duration, decay) * white);
     }
 }

@@ -10,7 +10,7 @@ enum class Waveform { Sine, Triangle, Square };
 /// on every run.
 class Synth {
 public:
-    static constexpr int sampleRate = 44100;
+    static constexpr int SAMPLE_RATE = 44100;
 
     explicit Synth(double seconds);
 
