@@ -106,7 +106,8 @@ public:
     // --- Children ------------------------------------------------------------------------------------------------
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
+    /// Every addChild form ends here, so a node that keeps its children elsewhere overrides this one.
+    virtual void addChild(Node* child, int localZOrder, int tag);
     /// The first child in drawing order with `tag`, or null.
     Node* getChildByTag(int tag) const;
     /// The first child in drawing order named `name`, or null.

@@ -33,7 +33,7 @@ bool ScrollView::init()
     // Retained as well as being a child: removing the view's children by hand must not leave it dangling.
     _innerContainer = Layout::create();
     _innerContainer->retain();
-    Layout::addChild(_innerContainer);
+    Layout::addChild(_innerContainer, _innerContainer->getLocalZOrder(), _innerContainer->getTag());
     setInnerContainerSize(getContentSize());
     return true;
 }
@@ -60,16 +60,6 @@ void ScrollView::setInnerContainerSize(const Size& size)
 const Size& ScrollView::getInnerContainerSize() const
 {
     return _innerContainer->getContentSize();
-}
-
-void ScrollView::addChild(Node* child)
-{
-    _innerContainer->addChild(child);
-}
-
-void ScrollView::addChild(Node* child, int localZOrder)
-{
-    _innerContainer->addChild(child, localZOrder);
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, int tag)

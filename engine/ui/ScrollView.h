@@ -32,11 +32,9 @@ public:
     const Size& getInnerContainerSize() const;
     Layout* getInnerContainer() const { return _innerContainer; }
 
-    /// These add to the inner container. Call them through a `ScrollView` pointer: `Node::addChild` is not
-    /// virtual, so through a `Node` pointer a child would land beside the container, outside the scrolling.
-    void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
+    /// Children go into the inner container, so that they scroll.
+    using Layout::addChild;
+    void addChild(Node* child, int localZOrder, int tag) override;
 
 protected:
     bool onTouchBegan(Touch* touch, Event* event) override;

@@ -55,23 +55,20 @@ bool HillClimber::moveRandomBlock(Layout& layout)
 {
     const size_t index = static_cast<size_t>(_rng.below(static_cast<int>(layout.pieces().size())));
     Piece moved = layout.pieces()[index];
-    Layout without = layout;
-    if (index > 0) {
-        without.remove(index);
-    }
+    const uint64_t others = layout.occupied() & ~moved.cells();
     for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
         moved.x = _rng.below(kBoardSide);
         moved.y = _rng.below(kBoardSide);
-        const uint64_t others = index > 0 ? without.occupied() : layout.occupied() & ~layout.pieces()[0].cells();
-        if (moved.isInside() && (moved.cells() & others) == 0) {
-            if (index > 0) {
-                without.add(moved);
-                layout = without;
-            } else {
-                layout.moveTo(0, moved.x, moved.y);
-            }
-            return true;
+        if (!moved.isInside() || (moved.cells() & others) != 0) {
+            continue;
         }
+        if (index == 0) {
+            layout.moveTo(0, moved.x, moved.y); // the player's car stays on line 0
+        } else {
+            layout.remove(index);
+            layout.add(moved);
+        }
+        return true;
     }
     return false;
 }
@@ -103,6 +100,7 @@ bool HillClimber::mutate(Layout& layout)
 
 Layout HillClimber::randomLayout(int blocks)
 {
+    // Most random layouts have a way out, so this ends after a few tries.
     for (;;) {
         Layout layout(_rng.below(kBoardSide), _rng.below(kExitRow));
         while (static_cast<int>(layout.pieces().size()) < blocks) {

@@ -24,7 +24,7 @@ public:
     void add(const Piece& piece);
     /// Removes the piece at that line; the player's car (line 0) stays.
     void remove(size_t index);
-    /// Puts the piece at that line on another anchor cell along its axis; the caller checked that it fits there.
+    /// Puts the piece at that line on another anchor cell; the caller checked that it fits there.
     void moveTo(size_t index, int x, int y);
 
     /// The same blocks with each movable one, in line order, at that coordinate along its axis (its row when

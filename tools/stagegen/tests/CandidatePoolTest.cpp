@@ -40,7 +40,7 @@ TEST(CandidatePoolTest, RefusesACurveThePoolCannotFill)
     pool.add(candidate(1, 4));
     pool.add(candidate(2, 9));
     std::string error;
-    EXPECT_TRUE(pool.assign({2, 9, 9}, error).empty());
+    EXPECT_TRUE(pool.assign({2, 9, 10, 9}, error).empty());
     EXPECT_EQ(error, "the search found 2 different stages that need 9 moves or more, but the difficulty curve "
                      "asks for 3");
 }
