@@ -69,7 +69,7 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const s
         }
     }
     auto* program = new GLProgram();
-    if (!program->init(sources[0], sources[1], vertexFile + "' / '" + fragmentFile)) {
+    if (!program->init(sources[0], sources[1], vertexFile, fragmentFile)) {
         delete program;
         return nullptr;
     }
@@ -81,7 +81,7 @@ GLProgram* GLProgram::createWithSources(const std::string& vertexSource, const s
                                         const std::string& name)
 {
     auto* program = new GLProgram();
-    if (!program->init(vertexSource, fragmentSource, name)) {
+    if (!program->init(vertexSource, fragmentSource, name + " (vertex shader)", name + " (fragment shader)")) {
         delete program;
         return nullptr;
     }
@@ -89,12 +89,13 @@ GLProgram* GLProgram::createWithSources(const std::string& vertexSource, const s
     return program;
 }
 
-bool GLProgram::init(const std::string& vertexSource, const std::string& fragmentSource, const std::string& name)
+bool GLProgram::init(const std::string& vertexSource, const std::string& fragmentSource,
+                     const std::string& vertexName, const std::string& fragmentName)
 {
-    _name = name;
-    _vertexShader = compile(GL_VERTEX_SHADER, vertexSource, name + " (vertex)");
+    _name = vertexName + "' + '" + fragmentName;
+    _vertexShader = compile(GL_VERTEX_SHADER, vertexSource, vertexName);
     if (!_vertexShader) return false;
-    _fragmentShader = compile(GL_FRAGMENT_SHADER, fragmentSource, name + " (fragment)");
+    _fragmentShader = compile(GL_FRAGMENT_SHADER, fragmentSource, fragmentName);
     if (!_fragmentShader) return false;
     _program = glCreateProgram();
     glAttachShader(_program, _vertexShader);

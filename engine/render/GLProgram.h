@@ -42,7 +42,7 @@ public:
     /// A program compiled from two files found through the search paths, not yet linked: bind the attributes,
     /// then `link`. Null, with a log line naming the file, when a file is missing or does not compile.
     static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
-    /// The same from sources; `name` stands for them in log lines.
+    /// The same from sources; `name` stands for the program in log lines.
     static GLProgram* createWithSources(const std::string& vertexSource, const std::string& fragmentSource,
                                         const std::string& name);
     ~GLProgram() override;
@@ -65,13 +65,14 @@ public:
     GLint getUniformLocation(const std::string& name) const;
     /// The GL name of the program.
     GLuint getProgram() const { return _program; }
-    const std::string& getName() const { return _name; }
 
 private:
     GLProgram() = default;
-    bool init(const std::string& vertexSource, const std::string& fragmentSource, const std::string& name);
+    /// Compiles both shaders; the names stand for the sources in log lines.
+    bool init(const std::string& vertexSource, const std::string& fragmentSource, const std::string& vertexName,
+              const std::string& fragmentName);
 
-    std::string _name;
+    std::string _name; // both shaders, as log lines name the program
     GLuint _program = 0;
     GLuint _vertexShader = 0;
     GLuint _fragmentShader = 0;

@@ -15,7 +15,8 @@ struct Vertex {
 /// `color` with its opacity and alpha multiplied in, as vertices carry it.
 inline Color4B premultipliedColor(const Color3B& color, std::uint8_t opacity)
 {
-    return Color4B(static_cast<std::uint8_t>(color.r * opacity / 255), static_cast<std::uint8_t>(color.g * opacity / 255),
+    return Color4B(static_cast<std::uint8_t>(color.r * opacity / 255),
+                   static_cast<std::uint8_t>(color.g * opacity / 255),
                    static_cast<std::uint8_t>(color.b * opacity / 255), opacity);
 }
 

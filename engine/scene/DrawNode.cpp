@@ -17,7 +17,9 @@ constexpr float kTwoPi = 6.28318530718f;
 
 Color4B toBytes(const Color4F& c)
 {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
+    };
     return Color4B(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
 }
 
@@ -69,7 +71,9 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fillC
     if (!vertices || count < 3) return;
     for (int i = 1; i + 1 < count; ++i) addTriangle(vertices[0], vertices[i], vertices[i + 1], fillColor);
     if (borderWidth > 0) {
-        for (int i = 0; i < count; ++i) drawSegment(vertices[i], vertices[(i + 1) % count], borderWidth / 2, borderColor);
+        for (int i = 0; i < count; ++i) {
+            drawSegment(vertices[i], vertices[(i + 1) % count], borderWidth / 2, borderColor);
+        }
     }
 }
 

@@ -51,7 +51,8 @@ void drawLine(TTF_Font* font, const std::string& line, std::vector<std::uint8_t>
     for (int y = 0; y < rgba->h; ++y) {
         int row = top + y;
         if (row < 0 || row >= canvasHeight) continue;
-        const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        const auto* source =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             int column = left + x;
             if (column < 0 || column >= canvasWidth) continue;
@@ -169,7 +170,8 @@ void Label::layout()
     std::string path = fontPath();
     TTF_Font* font = path.empty() ? nullptr : FontCache::getFont(path);
     float size = _systemFont ? _systemFontSize : _config.fontSize;
-    if (!font || _text.empty() || TTF_SetFontSize(font, std::max(1, static_cast<int>(std::lround(size * scale)))) != 0) {
+    int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+    if (!font || _text.empty() || TTF_SetFontSize(font, pixelSize) != 0) {
         setContentSize(_dimensions);
         return;
     }
@@ -221,7 +223,8 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, std::uint
     struct Corner {
         float x, y, u, v;
     };
-    const Corner corners[4] = {{0, 0, 0, 1}, {size.width, 0, 1, 1}, {0, size.height, 0, 0}, {size.width, size.height, 1, 0}};
+    const Corner corners[4] = {
+        {0, 0, 0, 1}, {size.width, 0, 1, 1}, {0, size.height, 0, 0}, {size.width, size.height, 1, 0}};
     Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 p = transform.apply(Vec2(corners[i].x, corners[i].y));

@@ -158,9 +158,11 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& transform, 
         float t = particle.age / particle.life;
         float half = mix(particle.startSize, particle.endSize, t) / 2;
         float alpha = mix(_startColor.a, _endColor.a, t) * opacity;
-        Color4B shade(byte(mix(_startColor.r, _endColor.r, t) * alpha), byte(mix(_startColor.g, _endColor.g, t) * alpha),
+        Color4B shade(byte(mix(_startColor.r, _endColor.r, t) * alpha),
+                      byte(mix(_startColor.g, _endColor.g, t) * alpha),
                       byte(mix(_startColor.b, _endColor.b, t) * alpha), byte(alpha));
-        const float corners[4][4] = {{-half, -half, 0, 1}, {half, -half, 1, 1}, {-half, half, 0, 0}, {half, half, 1, 0}};
+        const float corners[4][4] = {
+            {-half, -half, 0, 1}, {half, -half, 1, 1}, {-half, half, 0, 0}, {half, half, 1, 0}};
         auto base = static_cast<std::uint16_t>(vertices.size());
         for (const auto& corner : corners) {
             Vertex vertex;

@@ -234,7 +234,8 @@ void Sprite::getQuad(Vertex quad[4]) const
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t)
 {
     if (!renderer || !_texture) return;
-    GLProgram* program = getGLProgram() ? getGLProgram() : renderer->getProgram(GLProgram::SHADER_POSITION_TEXTURE_COLOR);
+    GLProgram* program = getGLProgram() ? getGLProgram()
+                                        : renderer->getProgram(GLProgram::SHADER_POSITION_TEXTURE_COLOR);
     Vertex quad[4];
     getQuad(quad);
     Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,6 +49,7 @@ struct Options {
     uint64_t seed = 1;
     int hardest = 30;
     unsigned threads = 0;
+    bool help = false;
 };
 
 int fail(const std::string& message)
@@ -75,6 +77,10 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            return true;
+        }
         if (i + 1 >= argc) {
             error = "option " + name + " needs a value\n" + kUsage;
             return false;
@@ -109,6 +115,12 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error)
     }
     if (options.out.empty()) {
         error = std::string("the output folder is missing\n") + kUsage;
+        return false;
+    }
+    // Checked before the search rather than after minutes of it.
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(options.out, ignored)) {
+        error = "the output folder " + options.out + " does not exist";
         return false;
     }
     if (options.threads == 0) {
@@ -230,6 +242,10 @@ int main(int argc, char** argv)
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
         return fail(error);
+    }
+    if (options.help) {
+        std::printf("%s", kUsage);
+        return 0;
     }
     const auto start = std::chrono::steady_clock::now();
     const std::vector<int> wanted = difficultyCurve(PlayOrder::kPlaces, options.hardest);

@@ -52,8 +52,10 @@ protected:
         write("gray.vsh", kGrayVertex);
         write("gray.fsh", kGrayFragment);
         write("broken.fsh", "void main() { gl_FragColor = undefinedThing; }");
-        write("unlinkable.fsh", "varying vec3 v_neverWritten;\nvoid main() { gl_FragColor = vec4(v_neverWritten, 1.0); }");
-        testing::writePicture(harness.writablePath() + "red.png", 4, 4, [](int, int) { return Color4B(255, 0, 0, 255); });
+        write("unlinkable.fsh",
+              "varying vec3 v_neverWritten;\nvoid main() { gl_FragColor = vec4(v_neverWritten, 1.0); }");
+        testing::writePicture(harness.writablePath() + "red.png", 4, 4,
+                              [](int, int) { return Color4B(255, 0, 0, 255); });
     }
 
     static testing::Harness::Options options()

@@ -72,17 +72,20 @@ TEST_F(LabelTest, TheTTFConfigurationChangesTheFontSize)
     EXPECT_NEAR(label->getContentSize().width, 2 * before.width, 1);
 }
 
-TEST_F(LabelTest, AMissingFontIsReportedOnceAndTheSystemFontDraws)
+TEST_F(LabelTest, AFontThatIsMissingOrBrokenIsReportedOnceAndTheSystemFontDraws)
 {
     ASSERT_FALSE(engine::FontCache::getSystemFontPath().empty());
-    engine::testing::LogCapture logs;
-    Label* first = Label::createWithTTF("ABC", "no_such_font.ttf", 14);
-    Label* second = Label::createWithTTF("ABC", "no_such_font.ttf", 14);
-    EXPECT_EQ(logs.lines().size(), 1u);
-    EXPECT_TRUE(logs.contains("no_such_font.ttf"));
-    Label* system = Label::createWithSystemFont("ABC", "Arial", 14);
-    EXPECT_EQ(first->getContentSize(), system->getContentSize());
-    EXPECT_EQ(second->getContentSize(), system->getContentSize());
+    writeFile("broken.ttf", "not a font at all");
+    Size system = Label::createWithSystemFont("ABC", "Arial", 14)->getContentSize();
+    for (const char* font : {"no_such_font.ttf", "broken.ttf"}) {
+        engine::testing::LogCapture logs;
+        Label* first = Label::createWithTTF("ABC", font, 14);
+        Label* second = Label::createWithTTF("ABC", font, 14);
+        EXPECT_EQ(logs.lines().size(), 1u) << font;
+        EXPECT_TRUE(logs.contains(font)) << font;
+        EXPECT_EQ(first->getContentSize(), system) << font;
+        EXPECT_EQ(second->getContentSize(), system) << font;
+    }
 }
 
 TEST_F(LabelTest, TheSystemFontCoversJapanese)
@@ -131,7 +134,8 @@ TEST_F(LabelTest, LinesAreAlignedInsideTheLabel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.litThird);
         scene->removeAllChildren();
-        Label* label = Label::createWithTTF(kBlock + "\n" + kBlock + kBlock + kBlock, kFont, 30, Size::ZERO, c.alignment);
+        Label* label =
+            Label::createWithTTF(kBlock + "\n" + kBlock + kBlock + kBlock, kFont, 30, Size::ZERO, c.alignment);
         label->setAnchorPoint(engine::Vec2(0, 0));
         label->setPosition(50, 50);
         scene->addChild(label);
@@ -148,7 +152,8 @@ TEST_F(LabelTest, LinesAreAlignedInsideTheLabel)
 
 TEST_F(LabelTest, FixedDimensionsHoldTheTextWhereTheAlignmentSays)
 {
-    Label* label = Label::createWithTTF(kBlock, kFont, 20, Size(100, 60), TextHAlignment::Right, TextVAlignment::Bottom);
+    Label* label =
+        Label::createWithTTF(kBlock, kFont, 20, Size(100, 60), TextHAlignment::Right, TextVAlignment::Bottom);
     EXPECT_EQ(label->getContentSize(), Size(100, 60));
     label->setAnchorPoint(engine::Vec2(0, 0));
     label->setPosition(50, 50);

@@ -9,6 +9,8 @@ namespace {
 
 using engine::ParticleSystem;
 
+const std::string kYellow = "<array><real>1</real><real>1</real><real>0</real><real>1</real></array>";
+
 std::string plist(const std::string& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n";
@@ -26,8 +28,7 @@ protected:
                                        "<key>life</key><real>0.25</real>"
                                        "<key>speed</key><real>0</real>"
                                        "<key>startSize</key><real>10</real>"
-                                       "<key>startColor</key><array><real>1</real><real>1</real><real>0</real><real>1</real></array>"
-                                       "<key>endColor</key><array><real>1</real><real>1</real><real>0</real><real>1</real></array>"
+                                       "<key>startColor</key>" + kYellow + "<key>endColor</key>" + kYellow +
                                        "</dict>"));
         writeFile("array.plist", plist("<array><string>not an emitter</string></array>"));
     }

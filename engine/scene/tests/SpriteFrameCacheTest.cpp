@@ -27,7 +27,8 @@ std::string sheet(const std::string& frames, const std::string& texture)
                                            : "<key>metadata</key><dict><key>textureFileName</key><string>" +
                                                  texture + "</string></dict>";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\"><dict><key>frames</key><dict>" +
            frames + "</dict>" + metadata + "</dict></plist>\n";
 }

@@ -52,11 +52,12 @@ std::string listed(const std::vector<std::string>& problems)
     return text;
 }
 
-/// The stages the project's solver is asked about. It copies a whole board (grid, block list, two keys) into
-/// an ordered map for every position it reaches, which a sanitizer build slows down too much for 600 searches;
-/// there it takes every level's first and last stage and every fifth in between, from both files. Every other
-/// check, the tests' own shortest-solution search included, covers all 600 stages in every build.
-std::vector<ShippedStage> solverCheckedStages()
+/// The stages the two searching checks cover. The project's solver copies a whole board (grid, block list,
+/// two keys) into an ordered map for every position it reaches, and a sanitizer build makes that and the
+/// tests' own search some ten times slower: there they take every level's first and last stage and every fifth
+/// in between, from both files, which runs the same code over every kind of stage from the easiest to the
+/// hardest. The normal build searches all 600, and every other check covers all 600 in both builds.
+std::vector<ShippedStage> searchedStages()
 {
 #ifdef STAGEGEN_SANITIZED_BUILD
     std::vector<ShippedStage> sample;
@@ -132,7 +133,7 @@ TEST(ShippedStagesTest, EveryHintReplaysSlideBySlideToTheSolvedBoard)
 
 TEST(ShippedStagesTest, EveryHintIsAShortestSolution)
 {
-    const auto problems = problemsOf(stages(), [](const ShippedStage& stage) -> std::string {
+    const auto problems = problemsOf(searchedStages(), [](const ShippedStage& stage) -> std::string {
         if (!SlideBoard::stageProblem(stage.blocks).empty()) {
             return "the stage itself is broken";
         }
@@ -204,7 +205,7 @@ TEST(ShippedStagesTest, NoTwoStagesAreAlikeOrMirrorImages)
 
 TEST(ShippedStagesTest, TheSolverFindsAWayOutOfEveryStage)
 {
-    const auto problems = problemsOf(solverCheckedStages(), [](const ShippedStage& stage) -> std::string {
+    const auto problems = problemsOf(searchedStages(), [](const ShippedStage& stage) -> std::string {
         if (!SlideBoard::stageProblem(stage.blocks).empty()) {
             return "the stage itself is broken";
         }
