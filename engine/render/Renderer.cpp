@@ -10,6 +10,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -132,6 +133,7 @@ void Renderer::beginFrame(const Size& windowSize)
     _target.framebuffer = _context->getFramebuffer();
     _target.pixelWidth = static_cast<int>(pixels.width);
     _target.pixelHeight = static_cast<int>(pixels.height);
+    _target.size = windowSize;
     _target.projection = Mat4::orthographic(0, windowSize.width, 0, windowSize.height, -1024, 1024);
     const Color4F black(0, 0, 0, 1);
     bindTarget(&black);
@@ -252,6 +254,23 @@ bool Renderer::saveFrame(const std::string& fullPath) const
     return readFrame().saveToPng(fullPath);
 }
 
+void Renderer::setScissor(const Rect* windowRect)
+{
+    flushBatch();
+    if (!windowRect || _target.size.width <= 0 || _target.size.height <= 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    float sx = _target.pixelWidth / _target.size.width;
+    float sy = _target.pixelHeight / _target.size.height;
+    auto left = static_cast<GLint>(std::floor(windowRect->getMinX() * sx));
+    auto bottom = static_cast<GLint>(std::floor(windowRect->getMinY() * sy));
+    auto right = static_cast<GLint>(std::ceil(windowRect->getMaxX() * sx));
+    auto top = static_cast<GLint>(std::ceil(windowRect->getMaxY() * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+}
+
 // --- Render targets ----------------------------------------------------------------------------------------------
 
 void Renderer::beginTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, const Size& size,
@@ -263,6 +282,7 @@ void Renderer::beginTarget(unsigned framebuffer, int pixelWidth, int pixelHeight
     _target.framebuffer = framebuffer;
     _target.pixelWidth = pixelWidth;
     _target.pixelHeight = pixelHeight;
+    _target.size = size;
     _target.projection = Mat4::orthographic(0, size.width, 0, size.height, -1024, 1024);
     bindTarget(&clearColor);
 }

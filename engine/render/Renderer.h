@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/Vertex.h"
@@ -66,6 +67,10 @@ public:
     /// Queues `command`, which must live until the frame is rendered.
     void addCommand(CustomCommand* command);
 
+    /// Clips what is drawn from now on to `windowRect` (design units of the current target); null stops clipping.
+    /// Called from custom commands, in the render pass, so that it falls between the right draws.
+    void setScissor(const Rect* windowRect);
+
     /// The standard program called `name`, or null.
     GLProgram* getProgram(const std::string& name) const;
 
@@ -105,6 +110,7 @@ private:
         unsigned framebuffer = 0;
         int pixelWidth = 0;
         int pixelHeight = 0;
+        Size size; // design units spanned
         Mat4 projection;
     };
     struct SavedTarget {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/render/CustomCommand.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
 /// A widget that holds other nodes: a page of a page view, and the base of the scroll view.
 ///
-/// It takes no touches of its own and its anchor is its bottom-left corner. With clipping on, touches outside its
-/// rectangle never reach the widgets inside it. Drawing is not clipped yet, as the renderer has no scissor: once it
-/// has one, `Layout` overrides `visit` to draw its children inside a scissor over `getWindowRect()`.
+/// It takes no touches of its own and its anchor is its bottom-left corner. With clipping on, its children are drawn
+/// only inside its rectangle, and touches outside the rectangle never reach the widgets inside it.
 class Layout : public Widget {
 public:
     static Layout* create();
@@ -18,8 +18,14 @@ public:
     bool isClippingEnabled() const { return _clippingEnabled; }
     bool clipsChildren() const override { return _clippingEnabled; }
 
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
+
 private:
     bool _clippingEnabled = false;
+    // The scissor is switched on and off by commands queued around the children, so it holds only for them.
+    Rect _clipRect;
+    CustomCommand _clipBegin;
+    CustomCommand _clipEnd;
 };
 
 } // namespace engine
