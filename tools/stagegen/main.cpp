@@ -54,7 +54,8 @@ struct Options {
 
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "stagegen: %s\n", message.c_str());
+    const bool ended = !message.empty() && message.back() == '\n';
+    std::fprintf(stderr, "stagegen: %s%s", message.c_str(), ended ? "" : "\n");
     return 1;
 }
 
