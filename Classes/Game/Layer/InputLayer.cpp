@@ -2,6 +2,7 @@
 
 #include "Game/Layer/TouchDelegate.h"
 #include "Game/Layer/TouchPoint.h"
+#include "Scene/GameScene.h"
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -66,6 +67,12 @@ void InputLayer::setTouchMoved(engine::Vec2 point)
     if (_lastMovePosition != engine::Vec2(0, 0)) movement = point - _lastMovePosition;
     _lastMovePosition = point;
     if (_touchDelegate) _touchDelegate->changeTouchMoved(movement);
+}
+
+GameScene* InputLayer::getGameScene() const
+{
+    engine::Node* owner = getParent();
+    return owner ? dynamic_cast<GameScene*>(owner->getParent()) : nullptr;
 }
 
 // --- One touch at a time (the path the game uses) ----------------------------------------------------------------

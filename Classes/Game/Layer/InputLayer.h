@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+class GameScene;
 class TouchDelegate;
 class TouchPoint;
 
@@ -52,6 +53,8 @@ public:
     /// Tells the delegate the movement from the previous move event to `point`; (0, 0) for the first one after
     /// `init`, and measured from the previous touch's last move otherwise.
     void setTouchMoved(engine::Vec2 point);
+    /// The play scene two levels up (the scene holding the layer that owns this one), or null.
+    GameScene* getGameScene() const;
 
 private:
     /// Marker colours by touch id: yellow, blue, green, red, magenta.

@@ -38,7 +38,10 @@ const char* text(InputLayer::TouchStatus status)
 /// Journals every call it receives, in order.
 class RecordingDelegate : public TouchDelegate {
 public:
-    void setTouchStatus(InputLayer::TouchStatus s) override { calls.push_back(std::string("setTouchStatus ") + text(s)); }
+    void setTouchStatus(InputLayer::TouchStatus s) override
+    {
+        calls.push_back(std::string("setTouchStatus ") + text(s));
+    }
     void changeTouchStatus(InputLayer::TouchStatus s) override
     {
         calls.push_back(std::string("changeTouchStatus ") + text(s));
@@ -80,6 +83,8 @@ protected:
     InputLayerTest()
     {
         harness.runScene(scene);
+        // Made after the first frame, which drains the autorelease pool.
+        layer = InputLayer::create();
         scene->addChild(layer);
         layer->setTouchDelegate(&recorder);
     }
@@ -96,7 +101,7 @@ protected:
     engine::testing::LogCapture log;
     engine::testing::Harness harness;
     engine::Scene* scene = engine::Scene::create();
-    InputLayer* layer = InputLayer::create();
+    InputLayer* layer = nullptr;
 };
 
 TEST_F(InputLayerTest, StartsWithNoFingerAndNoDelegate)
@@ -108,6 +113,17 @@ TEST_F(InputLayerTest, StartsWithNoFingerAndNoDelegate)
     EXPECT_TRUE(fresh->isTouchEnabled());
     EXPECT_EQ(fresh->getTouchMode(), engine::Layer::TouchMode::OneByOne);
     EXPECT_EQ(layer->getTouchDelegate(), &recorder);
+}
+
+TEST_F(InputLayerTest, GameSceneIsOnlyAPlayScenesTwoLevelsUp)
+{
+    EXPECT_EQ(layer->getGameScene(), nullptr); // the parent is a plain scene, with nothing above it
+    engine::Node* owner = engine::Node::create();
+    scene->addChild(owner);
+    InputLayer* owned = InputLayer::create();
+    owner->addChild(owned);
+    EXPECT_EQ(owned->getGameScene(), nullptr); // two levels up is a plain scene
+    EXPECT_EQ(InputLayer::create()->getGameScene(), nullptr);
 }
 
 TEST_F(InputLayerTest, FingerDownAndUpOnTheRightHalf)
