@@ -3,7 +3,6 @@
 #include "engine/base/StringFormat.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 namespace engine {
 

@@ -1,11 +1,9 @@
 #include "engine/platform/AndroidLog.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/StringFormat.h"
 
-#include "engine/base/Log.h"
-
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 
 namespace engine {
