@@ -5,6 +5,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/testing/WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,40 +19,12 @@ using engine::AudioPlayer;
 using engine::UserDefault;
 using Calls = std::vector<std::string>;
 
-// One second of silence as 8-bit mono PCM: enough for the player to start effects and music with real ids.
-std::string silentWav()
-{
-    const std::uint32_t samples = 8000;
-    std::string wav;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&](std::uint16_t v) {
-        wav += static_cast<char>(v & 0xFF);
-        wav += static_cast<char>(v >> 8);
-    };
-    wav += "RIFF";
-    put32(36 + samples);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1); // PCM
-    put16(1); // mono
-    put32(8000);
-    put32(8000);
-    put16(1);
-    put16(8);
-    wav += "data";
-    put32(samples);
-    wav.append(samples, static_cast<char>(0x80));
-    return wav;
-}
-
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest()
     {
         SoundManager::destroyInstance();
-        for (const char* name : {"SE_Button.wav", "SE_Move.wav", "BGM_Title.wav"}) resources.writeFile(name, silentWav());
+        for (const char* name : {"SE_Button.wav", "SE_Move.wav", "BGM_Title.wav"}) resources.writeFile(name, engine::testing::makeWavFile(1000));
         engine::FileUtils::getInstance()->setResourceRoot(resources.path());
         player()->setRecording(true);
     }

@@ -3,6 +3,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/testing/WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +14,7 @@
 namespace engine {
 namespace {
 
-// A mono 16-bit PCM WAV file of `milliseconds` of a quiet square wave.
-std::string wavFile(int milliseconds)
-{
-    const std::uint32_t rate = 22050;
-    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
-    std::string data;
-    auto put16 = [&](std::uint16_t v) { data += static_cast<char>(v & 0xFF); data += static_cast<char>(v >> 8); };
-    auto put32 = [&](std::uint32_t v) { put16(static_cast<std::uint16_t>(v & 0xFFFF)); put16(static_cast<std::uint16_t>(v >> 16)); };
-    data += "RIFF";
-    put32(36 + samples * 2);
-    data += "WAVEfmt ";
-    put32(16);
-    put16(1); // PCM
-    put16(1); // mono
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    data += "data";
-    put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) put16((i / 50) % 2 ? 0x0400 : 0xFC00);
-    return data;
-}
+using testing::makeWavFile;
 
 class AudioPlayerTest : public ::testing::Test {
 protected:
@@ -43,9 +22,9 @@ protected:
     {
         FileUtils::getInstance()->setResourceRoot(resources.path());
         FileUtils::getInstance()->setSearchPaths({"sounds"});
-        resources.writeFile("sounds/BGM_Title.wav", wavFile(3000));
-        resources.writeFile("sounds/SE_Button.wav", wavFile(100));
-        resources.writeFile("sounds/short.wav", wavFile(50));
+        resources.writeFile("sounds/BGM_Title.wav", makeWavFile(3000));
+        resources.writeFile("sounds/SE_Button.wav", makeWavFile(100));
+        resources.writeFile("sounds/short.wav", makeWavFile(50));
         resources.writeFile("sounds/broken.mp3", "this is not an mp3 file");
     }
 
