@@ -1,17 +1,22 @@
 // The desktop host: it plays the part of the phone app around the game library. It opens a window with a GL ES 2
 // context where there is a display (headless EGL otherwise, or with --headless), turns the left mouse button into
 // touch 0, maps window focus to the application's background and foreground handlers, and drives the director at
-// the animation interval with a fixed frame time. Until the game's title screen exists it shows the engine demo.
-#include "DemoScene.h"
+// the animation interval with a fixed frame time. Until the game's title screen and start-up exist it opens the
+// play scene of level 1, stage 1.
+#include "App/GameManager.h"
+#include "Game/Data/DataHelper.h"
+#include "Scene/GameScene.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowContext.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 #include <SDL2/SDL.h>
 
@@ -172,7 +177,7 @@ private:
     bool _inBackground = false;
 };
 
-void startDemo(const Size& frame)
+void startFirstStage(const Size& frame)
 {
     Director* director = Director::getInstance();
     GLView* view = GLView::createWithFrameSize("Game", frame);
@@ -180,7 +185,20 @@ void startDemo(const Size& frame)
     view->setDesignResolutionSize(portrait ? 320 : 480, portrait ? 480 : 320, ResolutionPolicy::FixedWidth);
     director->setOpenGLView(view);
     director->setContentScaleFactor(2);
-    director->runWithScene(DemoScene::create());
+
+    FileUtils* files = FileUtils::getInstance();
+    files->setResourceRoot(ZUPO_BUILD_RESOURCES_DIR);
+    files->setSearchPaths({"particle", "images", "data", "fonts", "sounds"});
+    for (const char* sheet : {"main_gameimage.plist", "main_language.plist"}) {
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    }
+    DataHelper* data = DataHelper::getInstance();
+    data->getStageData();
+    data->getMovesFromFile("resolve_tilemap.plist", true);
+    data->getMovesFromFile("resolve_easy.plist", false);
+    GameManager::getInstance()->setCurrentLevel(1);
+    GameManager::getInstance()->setCurrentStage(1);
+    director->runWithScene(GameScene::sceneWithGameMode(GameModeNormal));
 }
 
 } // namespace
@@ -201,7 +219,7 @@ int main(int argc, char** argv)
         Renderer renderer(context.get());
         Director* director = Director::getInstance();
         director->setRenderer(&renderer);
-        startDemo(options.frame);
+        startFirstStage(options.frame);
 
         SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
         EventPump events(window);

@@ -11,7 +11,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Create.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/UserDefault.h"

@@ -8,8 +8,6 @@
 namespace engine {
 class Label;
 class Menu;
-class Node;
-class Ref;
 } // namespace engine
 
 class GameLayerNewStage;

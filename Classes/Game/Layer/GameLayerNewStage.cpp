@@ -123,8 +123,8 @@ bool GameLayerNewStage::init()
 
 Sprite* GameLayerNewStage::pictureNamed(const std::string& frameName)
 {
+    // The sprite has already logged the missing name.
     if (Sprite* picture = Sprite::createWithSpriteFrameName(frameName)) return picture;
-    log("GameLayerNewStage: no picture \"%s\", an empty one stands in", frameName.c_str());
     return Sprite::create();
 }
 
@@ -206,18 +206,6 @@ void GameLayerNewStage::initBoard()
         _hintBlocks.pushBack(hint);
     }
 }
-
-void GameLayerNewStage::onEnter()
-{
-    Node::onEnter();
-}
-
-void GameLayerNewStage::onExit()
-{
-    Node::onExit();
-}
-
-void GameLayerNewStage::update(float) {}
 
 void GameLayerNewStage::gameStart()
 {

@@ -33,15 +33,12 @@ public:
     static GameLayerNewStage* create();
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
-    void update(float dt) override;
 
-    virtual void touchBegan(engine::Vec2 point) override;
-    virtual void touchMoved(engine::Vec2 point) override;
-    virtual void touchEnded(engine::Vec2 point) override;
+    void touchBegan(engine::Vec2 point) override;
+    void touchMoved(engine::Vec2 point) override;
+    void touchEnded(engine::Vec2 point) override;
 
-    /// The play scene starts the layer on the game's first frame.
+    /// The play scene starts the layer's per-frame update on the game's first frame.
     void gameStart();
     /// End of the clear sequence: the play scene records the clear.
     void gameEnd();
@@ -100,7 +97,8 @@ private:
     /// The stage's place among all stages, counted from 1, under which its hint is bought.
     int hintStageIndex() const;
     void setMenusEnabled(bool enabled);
-    /// Stays on the board and keeps the layout going when the picture is missing: an empty sprite of no size.
+    /// The cached picture, or an empty sprite of no size when the cache does not know the name, so that a layout
+    /// that reads its size or hangs children on it still works.
     static engine::Sprite* pictureNamed(const std::string& frameName);
     /// The shop overlay takes over from here.
     void openShop();
