@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
@@ -44,11 +45,12 @@ struct Options {
 
 void printUsage()
 {
-    std::fprintf(stderr, "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE]\n"
+    std::fprintf(stderr, "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE] [--lang CODE]\n"
                          "  --headless         draw through headless EGL even where there is a display\n"
                          "  --frame WxH        the frame size in pixels (default 640x1136)\n"
                          "  --frames N         stop after N frames (headless default %ld)\n"
-                         "  --screenshot FILE  save the last frame as a PNG file\n",
+                         "  --screenshot FILE  save the last frame as a PNG file\n"
+                         "  --lang CODE        the device language, such as ja or en (default: the locale's)\n",
                  kDefaultHeadlessFrames);
 }
 
@@ -77,6 +79,8 @@ bool parseOptions(int argc, char** argv, Options& options)
             }
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (arg == "--lang" && hasValue) {
+            Device::setCurrentLanguage(Device::languageFromCode(argv[++i]));
         } else {
             std::fprintf(stderr, "zupo: unknown or incomplete option '%s'\n", arg.c_str());
             printUsage();
