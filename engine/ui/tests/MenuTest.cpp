@@ -5,6 +5,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/RecordingMenuItem.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -31,40 +32,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-/// A menu item of a given size that writes what the menu does to it into a journal.
-class JournalItem : public MenuItem {
-public:
-    static JournalItem* create(const std::string& name, const Size& size, Journal& journal)
-    {
-        auto* item = new JournalItem(name, journal);
-        item->initWithCallback([&journal, name](Ref*) { journal.push_back("callback " + name); });
-        item->setContentSize(size);
-        item->autorelease();
-        return item;
-    }
-
-    void selected() override
-    {
-        _journal.push_back("selected " + _name);
-        MenuItem::selected();
-    }
-    void unselected() override
-    {
-        _journal.push_back("unselected " + _name);
-        MenuItem::unselected();
-    }
-    void activate() override
-    {
-        _journal.push_back("activate " + _name);
-        MenuItem::activate();
-    }
-
-private:
-    JournalItem(std::string name, Journal& journal) : _name(std::move(name)), _journal(journal) {}
-
-    std::string _name;
-    Journal& _journal;
-};
+using JournalItem = engine::testing::RecordingMenuItem;
 
 class MenuTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/RecordingMenuItem.h"
 #include "engine/ui/MenuItem.h"
 
 #include <gtest/gtest.h>
@@ -18,40 +19,7 @@ using engine::MenuItem;
 using engine::Vec2;
 using Journal = std::vector<std::string>;
 
-/// A menu item of a given size that writes what the menu does to it into a journal.
-class JournalItem : public MenuItem {
-public:
-    static JournalItem* create(const std::string& name, Journal& journal)
-    {
-        auto* item = new JournalItem(name, journal);
-        item->initWithCallback(nullptr);
-        item->setContentSize(engine::Size(100, 40));
-        item->autorelease();
-        return item;
-    }
-
-    void selected() override
-    {
-        _journal.push_back("selected " + _name);
-        MenuItem::selected();
-    }
-    void unselected() override
-    {
-        _journal.push_back("unselected " + _name);
-        MenuItem::unselected();
-    }
-    void activate() override
-    {
-        _journal.push_back("activate " + _name);
-        MenuItem::activate();
-    }
-
-private:
-    JournalItem(std::string name, Journal& journal) : _name(std::move(name)), _journal(journal) {}
-
-    std::string _name;
-    Journal& _journal;
-};
+using JournalItem = engine::testing::RecordingMenuItem;
 
 class MenuUnswallowsTouchesTest : public ::testing::Test {
 protected:
@@ -71,7 +39,7 @@ protected:
         harness.director()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 1);
     }
 
-    JournalItem* item(const std::string& name) { return JournalItem::create(name, journal); }
+    JournalItem* item(const std::string& name) { return JournalItem::create(name, engine::Size(100, 40), journal); }
 
     Journal journal; // outlives the harness, whose teardown cancels touches still down
     engine::testing::Harness harness;
@@ -111,7 +79,7 @@ TEST_F(MenuUnswallowsTouchesTest, APressAlsoReachesWhatLiesBelow)
 {
     scene->addChild(MenuUnswallowsTouches::create(item("a")));
     harness.tap(centre);
-    EXPECT_EQ(journal, (Journal{"selected a", "below began", "unselected a", "activate a", "below ended"}));
+    EXPECT_EQ(journal, (Journal{"selected a", "below began", "unselected a", "activate a", "callback a", "below ended"}));
 }
 
 struct WanderCase {
@@ -142,7 +110,7 @@ TEST_F(MenuUnswallowsTouchesTest, WanderingMoreThanAQuarterOfTheItemsWidthGivesU
         // Coming back to where the press began does not take a given-up press up again.
         harness.touchMove(centre);
         harness.touchUp(centre);
-        Journal expected = c.activated ? Journal{"selected a", "below began", "unselected a", "activate a", "below ended"}
+        Journal expected = c.activated ? Journal{"selected a", "below began", "unselected a", "activate a", "callback a", "below ended"}
                                        : Journal{"selected a", "below began", "unselected a", "below ended"};
         EXPECT_EQ(journal, expected) << c.move.x << ", " << c.move.y << " at scale " << c.itemScale;
     }
@@ -158,7 +126,7 @@ TEST_F(MenuUnswallowsTouchesTest, SlidingOntoAnotherItemMovesThePress)
     harness.touchMove(centre + Vec2(0, 60));
     harness.touchUp(centre + Vec2(0, 60));
     EXPECT_EQ(journal, (Journal{"selected a", "below began", "unselected a", "selected b", "unselected b",
-                                "activate b", "below ended"}));
+                                "activate b", "callback b", "below ended"}));
 }
 
 TEST_F(MenuUnswallowsTouchesTest, ADisabledMenuIgnoresMovesSoTheLiftActivatesNothing)
