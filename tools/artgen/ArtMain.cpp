@@ -37,16 +37,16 @@ int usage()
     return 2;
 }
 
-cairo_surface_t* render(const FrameSpec& spec, const FontLibrary& fonts)
+cairo_surface_t* render(const FrameSpec& picture, const FontLibrary& fonts)
 {
     // Sizes round to whole pixels; the picture is drawn at its rounded size so it fills its pixels exactly.
-    const int pixelWidth = static_cast<int>(std::lround(spec.width * contentScale));
-    const int pixelHeight = static_cast<int>(std::lround(spec.height * contentScale));
+    const int pixelWidth = static_cast<int>(std::lround(picture.width * contentScale));
+    const int pixelHeight = static_cast<int>(std::lround(picture.height * contentScale));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, contentScale, contentScale);
     Painter painter(cr, fonts, pixelWidth / contentScale, pixelHeight / contentScale);
-    spec.draw(painter);
+    picture.draw(painter);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return surface;
@@ -91,16 +91,16 @@ int main(int argc, char** argv)
 
     // A name in two sheets would vanish from the frame cache when either sheet is unloaded.
     std::set<std::string> names;
-    for (const FrameSpec& spec : frames) {
-        if (!names.insert(spec.name).second) {
-            std::fprintf(stderr, "zupo_artgen: the frame %s is drawn twice\n", spec.name.c_str());
+    for (const FrameSpec& picture : frames) {
+        if (!names.insert(picture.name).second) {
+            std::fprintf(stderr, "zupo_artgen: the frame %s is drawn twice\n", picture.name.c_str());
             return 1;
         }
     }
 
     std::map<std::string, std::vector<SheetPicture>> sheets;
-    for (const FrameSpec& spec : frames) {
-        sheets[spec.sheet].push_back({spec.name, render(spec, fonts)});
+    for (const FrameSpec& picture : frames) {
+        sheets[picture.sheet].push_back({picture.name, render(picture, fonts)});
     }
     int status = 0;
     for (const auto& [sheet, pictures] : sheets) {
