@@ -294,8 +294,9 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup)
     }
     if (cleanup) child->cleanup();
     child->_parent = nullptr;
-    // Exit callbacks may have changed the children; find the child again.
-    long current = _children.at(index) == child ? static_cast<long>(index) : _children.getIndex(child);
+    // Exit callbacks may have changed the children (even removed some); find the child again.
+    long current = index < _children.size() && _children.at(index) == child ? static_cast<long>(index)
+                                                                             : _children.getIndex(child);
     if (current >= 0) _children.erase(static_cast<std::size_t>(current));
     child->release();
 }

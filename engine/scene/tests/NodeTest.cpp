@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using engine::Node;
 using engine::Scene;
 using engine::Vec2;
@@ -124,6 +126,52 @@ TEST_F(NodeTest, RemoveWithoutCleanupKeepsTheNodeReusable)
     node->removeFromParent();
     EXPECT_FALSE(node->isScheduled("tick"));
     node->release();
+}
+
+TEST_F(NodeTest, ExitCallbackOfTheRemovedNodesChildMayRemoveOtherNodes)
+{
+    // A child that tidies up in onExit, as overlays do when their parent goes.
+    struct TidyOnExit : Node {
+        std::function<void()> tidy;
+        void onExit() override
+        {
+            Node::onExit();
+            std::function<void()> once = std::move(tidy);
+            tidy = nullptr;
+            if (once) once();
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Node* parent, Node* before, Node* removed, Node* after)> tidy;
+        std::vector<int> left; // tags of the parent's children afterwards
+    };
+    const std::vector<Case> cases = {
+        {"the sibling before it", [](Node*, Node* before, Node*, Node*) { before->removeFromParent(); }, {3}},
+        {"the sibling after it", [](Node*, Node*, Node*, Node* after) { after->removeFromParent(); }, {1}},
+        {"the removed node again", [](Node*, Node*, Node* removed, Node*) { removed->removeFromParent(); }, {1, 3}},
+        {"every child of the parent", [](Node* parent, Node*, Node*, Node*) { parent->removeAllChildren(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene* scene = Scene::create();
+        harness.runScene(scene);
+        Node* before = Node::create();
+        Node* removed = Node::create();
+        Node* after = Node::create();
+        scene->addChild(before, 0, 1);
+        scene->addChild(removed, 0, 2);
+        scene->addChild(after, 0, 3);
+        auto* kid = new TidyOnExit();
+        kid->autorelease();
+        kid->tidy = [=] { c.tidy(scene, before, removed, after); };
+        removed->addChild(kid);
+
+        scene->removeChild(removed);
+        EXPECT_EQ(tags(scene), c.left);
+        EXPECT_EQ(removed->getParent(), nullptr);
+        EXPECT_FALSE(removed->isRunning());
+    }
 }
 
 TEST_F(NodeTest, TransformFollowsAnchorScaleAndRotation)
