@@ -220,6 +220,50 @@ TEST(SolverTest, DepthFirstCanPassTheStartPositionTwice)
     EXPECT_EQ(startPositions, 2);
 }
 
+struct SearchOrderCase {
+    const char* name;
+    int mode;
+    size_t boards;
+    int explored;
+    Step firstMove;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SearchOrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SearchOrderTest : public testing::TestWithParam<SearchOrderCase> {};
+
+// Which solution comes out, and how many boards were expanded before it, depend on the order moves are tried:
+// blocks in order, each block's directions in increasing order, children queued at the back breadth-first and
+// at the front depth-first. The counts come from a separate model of that order.
+TEST_P(SearchOrderTest, TriesBlocksInOrderAndDirectionsIncreasing)
+{
+    const SearchOrderCase& c = GetParam();
+    const Board start = boardFromPicture(kTwoMoves);
+    Solver solver(start);
+    solver.solve(c.mode);
+    ASSERT_EQ(solver.solutionSteps.size(), c.boards);
+    EXPECT_EQ(solver.exploredCount, c.explored);
+    const size_t last = solver.solutionSteps.size() - 1;
+    const Step first = stepBetween(solver.solutionSteps[last], solver.solutionSteps[last - 1]);
+    EXPECT_EQ(first.blockIndex, c.firstMove.blockIndex);
+    EXPECT_EQ(first.direction, c.firstMove.direction);
+    expectPlayableSolution(solver, start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchOrderTest,
+    testing::Values(
+        // B, the third block, left twice: its left move is tried before its right one.
+        SearchOrderCase{"BreadthFirst", 0, 3, 21, Step{2, 0}},
+        // D, the last block, is expanded first, and moves right, its only way.
+        SearchOrderCase{"DepthFirst", 1, 13, 12, Step{3, 1}},
+        SearchOrderCase{"AnyOtherModeIsDepthFirst", 2, 13, 12, Step{3, 1}}),
+    [](const testing::TestParamInfo<SearchOrderCase>& info) { return std::string(info.param.name); });
+
 struct FixtureCase {
     const char* name;
     const char* picture;
