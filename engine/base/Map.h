@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Log.h"
+
 #include <unordered_map>
 #include <vector>
 
@@ -29,9 +31,14 @@ public:
     const_iterator begin() const { return _items.begin(); }
     const_iterator end() const { return _items.end(); }
 
-    /// Stores `object` under `key`, releasing what was stored there before.
+    /// Stores `object` under `key`, releasing what was stored there before; a null object is refused with a log
+    /// line.
     void insert(const K& key, V object)
     {
+        if (!object) {
+            log("Map::insert: null object refused");
+            return;
+        }
         object->retain();
         auto it = _items.find(key);
         if (it != _items.end()) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 namespace engine {
 
-/// A std::vector of reference-counted pointers that holds one reference to each element it contains.
+/// A std::vector of reference-counted pointers that holds one reference to each element it contains. A null
+/// pointer is never held: adding one is refused with a log line.
 template <class T>
 class Vector {
 public:
@@ -60,11 +63,13 @@ public:
 
     void pushBack(T object)
     {
+        if (refused(object, "pushBack")) return;
         object->retain();
         _items.push_back(object);
     }
     void insert(std::size_t index, T object)
     {
+        if (refused(object, "insert")) return;
         object->retain();
         _items.insert(_items.begin() + static_cast<long>(index), object);
     }
@@ -88,6 +93,7 @@ public:
     }
     void replace(std::size_t index, T object)
     {
+        if (refused(object, "replace")) return;
         object->retain();
         T old = _items.at(index);
         _items[index] = object;
@@ -105,6 +111,12 @@ public:
     const std::vector<T>& data() const { return _items; }
 
 private:
+    static bool refused(T object, const char* operation)
+    {
+        if (object) return false;
+        log("Vector::%s: null object refused", operation);
+        return true;
+    }
     void retainAll()
     {
         for (T object : _items) object->retain();

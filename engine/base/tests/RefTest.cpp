@@ -2,6 +2,7 @@
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
+#include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,31 @@ TEST_F(RefTest, MapReleasesReplacedAndErasedValues)
     map.erase(2);
     map.erase(1);
     EXPECT_EQ(Counted::alive, 0);
+}
+
+TEST_F(RefTest, ContainersRefuseNullWithALogLine)
+{
+    engine::testing::LogCapture logs;
+    Counted* held = Counted::create();
+    engine::Vector<Counted*> items;
+    items.pushBack(nullptr);
+    items.insert(0, nullptr);
+    items.pushBack(held);
+    items.replace(0, nullptr);
+    engine::Map<int, Counted*> map;
+    map.insert(1, nullptr);
+    map.insert(2, held);
+    map.insert(2, nullptr);
+
+    EXPECT_EQ(items.data(), std::vector<Counted*>{held});
+    EXPECT_FALSE(map.contains(1));
+    EXPECT_EQ(map.at(2), held);
+    EXPECT_EQ(held->getReferenceCount(), 3u);
+    EXPECT_EQ(logs.lines(), (std::vector<std::string>{"Vector::pushBack: null object refused",
+                                                      "Vector::insert: null object refused",
+                                                      "Vector::replace: null object refused",
+                                                      "Map::insert: null object refused",
+                                                      "Map::insert: null object refused"}));
 }
 
 TEST_F(RefTest, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain)
