@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 /// Stored settings under the product's own keys ("ZUPO_" and the setting's name), over a raw typed layer that
 /// reads and writes a key exactly as given. Every write flushes the store.
@@ -12,12 +13,18 @@ public:
     static std::string getKeyName(std::string name, int index);
 
     static std::string getValue(std::string key, std::string defaultValue);
+    // A text literal would otherwise convert to bool and pick the bool overloads.
+    static std::string getValue(std::string key, const char* defaultValue)
+    {
+        return getValue(std::move(key), std::string(defaultValue));
+    }
     static bool getValue(std::string key, bool defaultValue);
     /// 64-bit values live in the store's 32-bit slot: the stored int, sign-extended.
     static long long getValue(std::string key, long long defaultValue);
     static int getValue(std::string key, int defaultValue);
     static float getValue(std::string key, float defaultValue);
     static void setValue(std::string key, std::string value);
+    static void setValue(std::string key, const char* value) { setValue(std::move(key), std::string(value)); }
     static void setValue(std::string key, bool value);
     /// Keeps the low 32 bits.
     static void setValue(std::string key, long long value);

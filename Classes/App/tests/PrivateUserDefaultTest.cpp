@@ -33,10 +33,11 @@ TEST_F(PrivateUserDefaultTest, TheRawLayerUsesTheKeyUnchangedAndFlushesEveryWrit
     std::size_t before = store()->getFlushCount();
     PrivateUserDefault::setValue("isEnding", true);
     PrivateUserDefault::setValue("text", std::string("words"));
+    PrivateUserDefault::setValue("literal", "as typed");
     PrivateUserDefault::setValue("number", 12);
     PrivateUserDefault::setValue("wide", 12LL);
     PrivateUserDefault::setValue("ratio", 0.5f);
-    EXPECT_EQ(store()->getFlushCount() - before, 5u);
+    EXPECT_EQ(store()->getFlushCount() - before, 6u);
 
     EXPECT_TRUE(store()->getBoolForKey("isEnding"));
     EXPECT_FALSE(store()->getBoolForKey("ZUPO_isEnding"));
@@ -46,6 +47,8 @@ TEST_F(PrivateUserDefaultTest, TheRawLayerUsesTheKeyUnchangedAndFlushesEveryWrit
     EXPECT_EQ(PrivateUserDefault::getValue("wide", 0LL), 12LL);
     EXPECT_FLOAT_EQ(PrivateUserDefault::getValue("ratio", 0.0f), 0.5f);
     EXPECT_EQ(PrivateUserDefault::getValue("missing", std::string("default")), "default");
+    EXPECT_EQ(PrivateUserDefault::getValue("literal", ""), "as typed");
+    EXPECT_EQ(PrivateUserDefault::getValue("missing", "default"), "default");
 }
 
 TEST_F(PrivateUserDefaultTest, WideValuesKeepTheirLow32Bits)
