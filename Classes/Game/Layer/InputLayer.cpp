@@ -79,6 +79,10 @@ GameScene* InputLayer::getGameScene() const
 
 bool InputLayer::onTouchBegan(engine::Touch* touch, engine::Event*)
 {
+    // A second finger would move the first one's block by its own movement and drop it on its own lift, leaving
+    // the block tinted between two cells.
+    if (_claimedTouchId != NO_TOUCH) return false;
+    _claimedTouchId = touch->getID();
     const engine::Vec2 point = touch->getLocation();
     if (_touchDelegate) _touchDelegate->touchBegan(point);
     setTouchStatus(point, true);
@@ -98,6 +102,7 @@ void InputLayer::onTouchEnded(engine::Touch* touch, engine::Event*)
     const engine::Vec2 point = touch->getLocation();
     if (_touchDelegate) _touchDelegate->touchEnded(point);
     setTouchStatus(point, false);
+    _claimedTouchId = NO_TOUCH;
 }
 
 // Left unforwarded, a touch the system takes away (a call, a notification shade) would leave the dragged block

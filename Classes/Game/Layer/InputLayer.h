@@ -15,7 +15,8 @@ class TouchPoint;
 /// Turns the engine's touches into `TouchDelegate` calls with window points, and keeps a coarse touch status
 /// (no finger, finger on the left or the right half of the window) and the movement between move events.
 ///
-/// The layer takes touches one at a time and claims every one. Its multi-touch path, which marks each finger
+/// The layer takes touches one at a time and claims each one that begins while no other finger is down; a
+/// second finger is left unclaimed, so that it cannot take over the first one's drag. Its multi-touch path, which marks each finger
 /// with a `TouchPoint` and reduces several fingers to the newest, is kept for a layer switched to all-at-once
 /// touches; the engine delivers nothing to it otherwise.
 class InputLayer : public engine::Layer {
@@ -70,7 +71,11 @@ private:
     /// The ids of the fingers down, oldest first.
     static std::vector<int> touchIds;
 
+    static constexpr int NO_TOUCH = -1;
+
     TouchStatus _touchStatus = TouchStatusNone;
+    /// The id of the finger being followed, or NO_TOUCH.
+    int _claimedTouchId = NO_TOUCH;
     engine::Vec2 _lastMovePosition;
     TouchDelegate* _touchDelegate = nullptr;
 };

@@ -221,6 +221,22 @@ TEST_F(InputLayerTest, ClaimsEveryTouch)
     }
 }
 
+TEST_F(InputLayerTest, ASecondFingerIsLeftAloneWhileTheFirstIsDown)
+{
+    harness.touchDown({100, 100}, 0);
+    recorder.take();
+    harness.touchDown({250, 300}, 1);
+    harness.touchMove({260, 320}, 1);
+    harness.touchUp({260, 320}, 1);
+    EXPECT_TRUE(recorder.take().empty());
+    EXPECT_EQ(layer->getTouchStatus(), InputLayer::TouchStatusLeft);
+
+    harness.touchUp({100, 100}, 0);
+    recorder.take();
+    harness.touchDown({250, 300}, 1);
+    EXPECT_EQ(recorder.take(), (Calls{"touchBegan (250, 300)", "setTouchStatus Right", "changeTouchStatus Right"}));
+}
+
 TEST_F(InputLayerTest, SeveralFingersReduceToTheNewest)
 {
     layer->onTouchesBegan(fingers({{0, {50, 50}}}), nullptr);
