@@ -318,6 +318,7 @@ TEST_F(ClearTest, ButtonsStopResponding)
     world.tapUndo();
     world.tapPause();
     world.tapHint();
+    world.tapShop();
     world.harness.step();
     EXPECT_EQ(world.scene(), scene);
     EXPECT_EQ(scene->getChildByTag(303), nullptr);
@@ -394,6 +395,14 @@ TEST_F(BoardLayerTest, PauseButtonOpensThePauseOverlay)
     world.tapPause();
     EXPECT_NE(world.scene()->getChildByTag(303), nullptr);
     EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+}
+
+TEST_F(BoardLayerTest, ShopButtonPlaysTheButtonSound)
+{
+    play({{0, 3, H, O, 2}});
+    world.takeSounds();
+    world.tapShop();
+    EXPECT_EQ(world.takeSounds(), std::vector<std::string>{kButtonSound});
 }
 
 TEST_F(BoardLayerTest, PauseOperationPausesEffectsAndPlaysTheEnterSound)

@@ -189,6 +189,7 @@ public:
     void tapUndo() { tap(item(leftMenu(), 1)); }
     void tapPause() { tap(item(rightMenu(), 0)); }
     void tapHint() { tap(item(rightMenu(), 1)); }
+    void tapShop() { tap(item(shopMenu(), 0)); }
 
     /// The sound calls since the last look, oldest first.
     std::vector<std::string> takeSounds()
