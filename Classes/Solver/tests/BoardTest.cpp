@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {Block(1, 4, 3, 2, 'v'), Block(2, 6, 4, 3, 'h'), Block(3, 6, 2, 3, 'v')},
                        true},
         CompletionCase{"BlocksAboveDoNotMatter", {Block(1, 4, 3, 2, 'v'), Block(2, 2, 3, 2, 'v')}, true},
+        // Column 7 lies off the board; reading its cell in row 5 would read row 6's first cell, which car 2 holds.
+        CompletionCase{"TargetOffTheBoardReadsNoCellThere", {Block(1, 4, 7, 2, 'v'), Block(2, 6, 0, 2, 'h')}, true},
         CompletionCase{"NoBlocks", {}, false}),
     [](const testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.name); });
 
