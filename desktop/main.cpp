@@ -25,9 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -181,7 +183,24 @@ private:
     bool _inBackground = false;
 };
 
-void startFirstStage(const Size& frame)
+// An installed program finds its assets beside it (prefix/bin/zupo and prefix/share/zupo/Resources); one run
+// from the build tree uses the build's Resources folder. Empty when neither holds the game's data.
+std::string findResourceRoot()
+{
+    std::vector<std::string> candidates;
+    if (char* base = SDL_GetBasePath()) {
+        candidates.push_back(std::string(base) + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/");
+        SDL_free(base);
+    }
+    candidates.push_back(std::string(ZUPO_BUILD_RESOURCES_DIR) + "/");
+    for (const std::string& root : candidates) {
+        if (std::filesystem::is_directory(root + "data")) return root;
+    }
+    for (const std::string& root : candidates) log("zupo: no game data under %s", root.c_str());
+    return "";
+}
+
+void startFirstStage(const Size& frame, const std::string& resourceRoot)
 {
     Director* director = Director::getInstance();
     GLView* view = GLView::createWithFrameSize("Game", frame);
@@ -191,7 +210,7 @@ void startFirstStage(const Size& frame)
     director->setContentScaleFactor(2);
 
     FileUtils* files = FileUtils::getInstance();
-    files->setResourceRoot(ZUPO_BUILD_RESOURCES_DIR);
+    files->setResourceRoot(resourceRoot);
     files->setSearchPaths({"particle", "images", "data", "fonts", "sounds"});
     for (const char* sheet : {"main_gameimage.plist", "main_language.plist"}) {
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -212,6 +231,10 @@ int main(int argc, char** argv)
     Options options;
     if (!parseOptions(argc, argv, options)) return 2;
 
+    const std::string resourceRoot = findResourceRoot();
+    if (resourceRoot.empty()) return 1;
+    log("zupo: resources from %s", resourceRoot.c_str());
+
     std::unique_ptr<GLContext> context = openContext(options);
     if (!context) {
         log("zupo: no GL ES 2 context, neither in a window nor headless");
@@ -223,7 +246,7 @@ int main(int argc, char** argv)
         Renderer renderer(context.get());
         Director* director = Director::getInstance();
         director->setRenderer(&renderer);
-        startFirstStage(options.frame);
+        startFirstStage(options.frame, resourceRoot);
 
         SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
         EventPump events(window);
