@@ -134,7 +134,7 @@ public:
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
-    /// Called when the node leaves a running scene (children first, then the node).
+    /// Called when the node leaves a running scene (the node stops first, then its children leave).
     virtual void onExit();
     /// Stops the node's actions, timers and listeners, and its children's.
     virtual void cleanup();
