@@ -1,6 +1,3 @@
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/platform/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
@@ -10,7 +7,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/tests/UiTestFrames.h"
+#include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +16,11 @@
 
 using engine::Button;
 using engine::Color3B;
-using engine::Event;
-using engine::EventListenerTouchOneByOne;
 using engine::Layer;
 using engine::Node;
 using engine::Ref;
 using engine::Scene;
 using engine::Size;
-using engine::Touch;
 using engine::Vec2;
 using engine::Widget;
 
@@ -54,12 +48,7 @@ protected:
         engine::testing::addTestFrame("lock.png", Size(60, 40));
         scene = Scene::create();
         harness.runScene(scene);
-        auto* behind = EventListenerTouchOneByOne::create();
-        behind->onTouchBegan = [this](Touch*, Event*) {
-            journal.push_back("behind");
-            return false;
-        };
-        harness.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(behind, scene);
+        engine::testing::recordTouchesBehind(scene, journal);
     }
 
     /// A button at (100, 100) that journals its touch events.

@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,7 @@ protected:
         harness.runScene(scene);
         centre = Vec2(harness.director()->getWinSize().width / 2, harness.director()->getWinSize().height / 2);
         // Everything that reaches the scene passes every menu: it records "behind".
-        auto* behind = EventListenerTouchOneByOne::create();
-        behind->onTouchBegan = [this](Touch*, Event*) {
-            journal.push_back("behind");
-            return false;
-        };
-        harness.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(behind, scene);
+        engine::testing::recordTouchesBehind(scene, journal);
     }
 
     JournalItem* item(const std::string& name, const Size& size = Size(40, 40))

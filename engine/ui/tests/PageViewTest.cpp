@@ -5,7 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollDefaults.h"
-#include "engine/ui/tests/UiTestFrames.h"
+#include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,9 @@
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollDefaults.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/tests/UiTestFrames.h"
+#include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +12,12 @@
 #include <vector>
 
 using engine::Button;
-using engine::Event;
-using engine::EventListenerTouchOneByOne;
 using engine::Node;
 using engine::Ref;
 using engine::Scene;
 using engine::ScrollDefaults;
 using engine::ScrollView;
 using engine::Size;
-using engine::Touch;
 using engine::Vec2;
 using engine::Widget;
 
@@ -39,12 +33,7 @@ protected:
         engine::testing::addTestFrame("cell.png", Size(100, 40));
         scene = Scene::create();
         harness.runScene(scene);
-        auto* behind = EventListenerTouchOneByOne::create();
-        behind->onTouchBegan = [this](Touch*, Event*) {
-            journal.push_back("behind");
-            return false;
-        };
-        harness.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(behind, scene);
+        engine::testing::recordTouchesBehind(scene, journal);
 
         view = ScrollView::create();
         view->setContentSize(Size(320, 300));

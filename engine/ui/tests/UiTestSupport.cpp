@@ -1,7 +1,11 @@
-#include "engine/ui/tests/UiTestFrames.h"
+#include "engine/ui/tests/UiTestSupport.h"
 
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/platform/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -18,6 +22,16 @@ void addTestFrame(const std::string& name, const Size& size)
     Image image(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255));
     Texture2D* texture = Texture2D::createWithImage(image);
     SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, Rect(Vec2::ZERO, size)), name);
+}
+
+void recordTouchesBehind(Scene* scene, std::vector<std::string>& journal)
+{
+    auto* behind = EventListenerTouchOneByOne::create();
+    behind->onTouchBegan = [&journal](Touch*, Event*) {
+        journal.push_back("behind");
+        return false;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(behind, scene);
 }
 
 } // namespace testing
