@@ -258,6 +258,8 @@ int main(int argc, char** argv)
                 }
             }
             context->present();
+            // From here on the first scene runs, and a press reaches it.
+            if (frame == 1) log("zupo: first frame shown");
             if (last) break;
             if (window) {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);

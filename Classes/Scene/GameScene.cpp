@@ -12,6 +12,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/UserDefault.h"
@@ -160,6 +161,8 @@ void GameScene::gameEnd(bool)
     int open = manager->getUnlockedStageByLevel(level);
     manager->setUnlockedStageByLevel(level, std::max(open, newOpen));
     manager->setClearStage(stage, level, true);
+    // The one trace of a clear outside the store, for whoever watches a run of the program.
+    log("GameScene: level %d, stage %d cleared", level, stage);
 
     if (_isGameOver) return;
     _isGameOver = true;
