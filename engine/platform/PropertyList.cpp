@@ -192,8 +192,9 @@ private:
 
 // libplist 2.2 reads a binary document recursively, copies every shared object anew and asserts on a string
 // holding U+0000, so its object graph is walked here first, without recursion: deep nesting, a graph that
-// expands beyond kMaxNodes values and any string or key with U+0000 are refused before libplist sees them.
-constexpr std::uint64_t kMaxNodes = 1 << 20;
+// expands beyond kMaxNodes values (a quarter of a second to read in a normal build) and any string or key with
+// U+0000 are refused before libplist sees them.
+constexpr std::uint64_t kMaxNodes = 1 << 18;
 
 class BinaryChecker {
 public:
@@ -373,13 +374,25 @@ bool toValue(plist_t node, int depth, Value& out, std::string& error)
         ValueVector items;
         std::uint32_t n = plist_array_get_size(node);
         items.reserve(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
+        // By iterator: libplist 2.2 finds an item by its index walking the array from its start.
+        plist_array_iter iter = nullptr;
+        plist_array_new_iter(node, &iter);
+        bool ok = true;
+        for (std::uint32_t i = 0; ok && i < n; ++i) {
+            plist_t child = nullptr;
+            plist_array_next_item(node, iter, &child);
+            if (!child) {
+                error = "an array item is missing";
+                ok = false;
+                break;
+            }
             Value item;
-            if (!toValue(plist_array_get_item(node, i), depth + 1, item, error)) return false;
-            items.push_back(std::move(item));
+            ok = toValue(child, depth + 1, item, error);
+            if (ok) items.push_back(std::move(item));
         }
-        out = Value(std::move(items));
-        return true;
+        std::free(iter);
+        if (ok) out = Value(std::move(items));
+        return ok;
     }
     case PLIST_DICT: {
         ValueMap entries;

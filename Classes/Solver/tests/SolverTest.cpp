@@ -154,6 +154,32 @@ TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
     EXPECT_EQ(solver.visited.count(start.getHash()), 1u);
 }
 
+TEST(SolverTest, TheSearchStopsAtItsBoundOfBoardsExplored)
+{
+    const Board start = boardFromPicture(
+        "......."
+        "......."
+        ".A....."
+        ".A....."
+        "......."
+        "......."
+        ".xBB...");
+    Solver solver(start);
+    solver.maxExplored = 7;
+    solver.solve(0);
+    EXPECT_TRUE(solver.stoppedAtBound);
+    EXPECT_TRUE(solver.solutionSteps.empty());
+    EXPECT_TRUE(solver.frontier.empty());
+    EXPECT_EQ(solver.visited.size(), 7u);
+
+    // A bound the search does not reach changes nothing.
+    Solver unbound(start);
+    unbound.maxExplored = 5u * 4u + 1u;
+    unbound.solve(0);
+    EXPECT_FALSE(unbound.stoppedAtBound);
+    EXPECT_EQ(unbound.visited.size(), 5u * 4u + 1u);
+}
+
 TEST(SolverTest, ExpandingLeavesTheBoardAsItWas)
 {
     // Car 2 overlaps the target at column 3, row 3 and holds that cell; trying the target's moves must not
