@@ -132,11 +132,10 @@ TEST(SolverTest, FirstChildCompletedGivesItAndTheStartBoard)
     }
 }
 
-TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
+// A fixed cell under the target's column: no solution, and 5 target places times 4 places of car B.
+Board walledInBoard()
 {
-    // A fixed cell under the target's column: 5 target places times 4 places of car B. The start position is
-    // stored once under "" and once more under its own key, reached again by moving back to it.
-    const Board start = boardFromPicture(
+    return boardFromPicture(
         "......."
         "......."
         ".A....."
@@ -144,6 +143,12 @@ TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
         "......."
         "......."
         ".xBB...");
+}
+
+TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
+{
+    // The start position is stored once under "" and once more under its own key, reached again by moving back.
+    const Board start = walledInBoard();
     Solver solver(start);
     solver.solve(0);
     EXPECT_TRUE(solver.solutionSteps.empty());
@@ -156,14 +161,7 @@ TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
 
 TEST(SolverTest, TheSearchStopsAtItsBoundOfBoardsExplored)
 {
-    const Board start = boardFromPicture(
-        "......."
-        "......."
-        ".A....."
-        ".A....."
-        "......."
-        "......."
-        ".xBB...");
+    const Board start = walledInBoard();
     Solver solver(start);
     solver.maxExplored = 7;
     solver.solve(0);
