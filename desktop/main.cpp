@@ -176,20 +176,20 @@ private:
     bool _inBackground = false;
 };
 
-// An installed program finds its assets beside it (prefix/bin/zupo and prefix/share/zupo/Resources); one run
-// from the build tree uses the build's Resources folder. Empty when neither holds the game's data.
+// An installed program takes its assets from beside it (prefix/bin/zupo and prefix/share/zupo/Resources) and
+// from nowhere else; only the program in the build tree takes the build's Resources folder. Empty, with a log
+// line, when the one folder it may use holds no game data.
 std::string findResourceRoot()
 {
-    std::vector<std::string> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        candidates.push_back(std::string(base) + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/");
-        SDL_free(base);
-    }
-    candidates.push_back(std::string(ZUPO_BUILD_RESOURCES_DIR) + "/");
-    for (const std::string& root : candidates) {
-        if (std::filesystem::is_directory(root + "data")) return root;
-    }
-    for (const std::string& root : candidates) log("zupo: no game data under %s", root.c_str());
+    char* base = SDL_GetBasePath();
+    const std::string programFolder = base ? base : "./";
+    SDL_free(base);
+    std::error_code ignored;
+    const bool inBuildTree = std::filesystem::equivalent(programFolder, ZUPO_BUILD_PROGRAM_DIR, ignored);
+    const std::string root = inBuildTree ? std::string(ZUPO_BUILD_RESOURCES_DIR) + "/"
+                                         : programFolder + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/";
+    if (std::filesystem::is_directory(root + "data")) return root;
+    log("zupo: no game data under %s", root.c_str());
     return "";
 }
 
