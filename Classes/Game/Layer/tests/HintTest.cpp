@@ -6,10 +6,10 @@
 #include "Scene/ShopScene.h"
 
 #include "engine/base/Value.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/MenuItemSprite.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "Scene/ShopScene.h"
 
 #include "engine/base/Value.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 
 #include <gtest/gtest.h>

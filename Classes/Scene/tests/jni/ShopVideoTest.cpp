@@ -2,7 +2,7 @@
 
 #include "Scene/ShopScene.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestJavaVM.h"
 #include "engine/ui/Button.h"
