@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PointFromString.h"
 #include "engine/base/Value.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>

@@ -21,11 +21,11 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/VisibleRect.h"
+#include "engine/director/VisibleRect.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/ui/Menu.h"
@@ -637,7 +637,7 @@ void GameLayer::generateSolveList()
     char path[4096];
     std::snprintf(path, sizeof path, "%s%s", FileUtils::getInstance()->getWritablePath().c_str(),
                   "mode_tilemap.plist");
-    const bool written = solveList->writeToFile(path);
+    const bool written = FileUtils::getInstance()->writeToFile(solveList->toValueMap(), path);
     log("%s", path);
     if (written) log("plist write end");
     else log("GameLayer: the stage lines could not be written to %s", path);

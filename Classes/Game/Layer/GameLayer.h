@@ -10,7 +10,7 @@
 #include "engine/base/Value.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
-#include "engine/scene/Layer.h"
+#include "engine/ui/Layer.h"
 
 #include <string>
 #include <vector>

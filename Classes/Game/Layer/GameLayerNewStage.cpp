@@ -10,6 +10,7 @@
 #include "Scene/GameScene.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
+#include "Utils/PictureHelper.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseElasticOut.h"
@@ -17,12 +18,12 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/VisibleRect.h"
+#include "engine/director/Director.h"
+#include "engine/director/VisibleRect.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layer.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -121,13 +122,6 @@ bool GameLayerNewStage::init()
     return true;
 }
 
-Sprite* GameLayerNewStage::pictureNamed(const std::string& frameName)
-{
-    // The sprite has already logged the missing name.
-    if (Sprite* picture = Sprite::createWithSpriteFrameName(frameName)) return picture;
-    return Sprite::create();
-}
-
 void GameLayerNewStage::initDisplay()
 {
     const float width = _winSize.width;
@@ -136,15 +130,15 @@ void GameLayerNewStage::initDisplay()
     GameManager* manager = GameManager::getInstance();
     const int level = manager->getCurrentLevel();
 
-    Sprite* frame = pictureNamed("main_back_frame.png");
+    Sprite* frame = PictureHelper::pictureNamed("main_back_frame.png");
     frame->setPosition(width / 2, height / 2);
     _board->addChild(frame, kTagBoardFrame, kTagBoardFrame);
 
-    Sprite* background = pictureNamed("main_back.png");
+    Sprite* background = PictureHelper::pictureNamed("main_back.png");
     background->setPosition(visible.width / 2, visible.height / 2);
     addChild(background, kTagBackground, kTagBackground);
 
-    Sprite* title = pictureNamed(format("main_title_%d.png", level));
+    Sprite* title = PictureHelper::pictureNamed(format("main_title_%d.png", level));
     title->setPosition(visible.width / 2, visible.height - title->getContentSize().height / 2);
     addChild(title, kTagTitle, kTagTitle);
     const float titleMiddle = title->getPositionY();
@@ -348,7 +342,7 @@ void GameLayerNewStage::animationPlayer()
     _isCleared = true;
     setMenusEnabled(false);
 
-    Sprite* timer = pictureNamed("main_player.png");
+    Sprite* timer = PictureHelper::pictureNamed("main_player.png");
     timer->setVisible(false);
     timer->setPosition(VisibleRect::center());
     timer->setScale(kClearTimerScale);
@@ -472,7 +466,8 @@ void GameLayerNewStage::initHintBoard()
     _hintBoard->setAnchorPoint(Vec2::ZERO);
     _hintLayer->addChild(_hintBoard, kTagHintBoard, kTagHintBoard);
 
-    Sprite* hintFrame = pictureNamed(LanguageManager::getInstance()->getStringThenFormat("hint_frame"));
+    Sprite* hintFrame =
+        PictureHelper::pictureNamed(LanguageManager::getInstance()->getStringThenFormat("hint_frame"));
     hintFrame->setPosition(width / 2, height / 2);
     const Size frameSize = hintFrame->getContentSize();
     hintFrame->addChild(LayerColor::create(Color4B(255, 255, 255, 255), frameSize.width, frameSize.height), -1);
@@ -518,7 +513,7 @@ void GameLayerNewStage::initHintBoard()
     closeMenu->setAnchorPoint(Vec2::ZERO);
     stopperPicture->addChild(closeMenu);
 
-    Sprite* boardFrame = pictureNamed("main_back_frame.png");
+    Sprite* boardFrame = PictureHelper::pictureNamed("main_back_frame.png");
     boardFrame->setPosition(width / 2, height / 2);
     _hintLayer->addChild(boardFrame, kTagHintDim, kTagHintDim);
 
@@ -549,7 +544,8 @@ void GameLayerNewStage::showDialogVideo()
     popup->setAnchorPoint(Vec2::ZERO);
     addChild(popup, kTagHintPopup, kTagHintPopup);
 
-    Sprite* picture = pictureNamed(LanguageManager::getInstance()->getStringThenFormat("popup_use_hint"));
+    Sprite* picture =
+        PictureHelper::pictureNamed(LanguageManager::getInstance()->getStringThenFormat("popup_use_hint"));
     picture->setAnchorPoint(Vec2(0.5f, 0.5f));
     picture->setPosition(width / 2, height / 2);
     dim->addChild(picture);

@@ -4,8 +4,8 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
 
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 
