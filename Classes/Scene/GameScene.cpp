@@ -4,6 +4,7 @@
 #include "App/PrivateUserDefault.h"
 #include "App/SoundManager.h"
 #include "Bridge/AppCallOuts.h"
+#include "Game/Layer/GameLayer.h"
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
@@ -144,7 +145,10 @@ void GameScene::gameStart()
 {
     scheduleUpdate();
     schedule(&GameScene::clockUpdate, kFrameInterval);
-    if (GameLayerNewStage* layer = getGameLayer()) layer->gameStart();
+    // The play layer at tag 2 is the board layer or the tile-map layer; either starts here.
+    Node* layer = getChildByTag(kTagGameLayer);
+    if (auto* boardLayer = dynamic_cast<GameLayerNewStage*>(layer)) boardLayer->gameStart();
+    else if (auto* tileMapLayer = dynamic_cast<GameLayer*>(layer)) tileMapLayer->gameStart();
     _isGameStart = true;
     GameManager::getInstance()->setIsClearStageFirstTime(false);
 }
