@@ -1,6 +1,7 @@
 #include "Game/Data/DataHelper.h"
 
 #include "App/GameManager.h"
+#include "Rules/PuzzleRules.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -14,7 +15,6 @@ namespace {
 using Stage = std::vector<BlockModel>;
 using Sequence = std::vector<MoveModel>;
 
-constexpr int kStagesPerLevel = 60;
 /// Stages 1 to 40 of level 1 are the first forty tile-map stages.
 constexpr std::size_t kLeadingTileMapStages = 40;
 /// After those forty places, every fourth place (43, 47, ...) holds the next tile-map stage.
@@ -152,12 +152,11 @@ Entry entryAt(const std::vector<Entry>& list, long long index, const char* what)
     return list[static_cast<std::size_t>(index)];
 }
 
-/// The current level and stage's place in play order, in a wide type so that no stored level overflows it.
+/// The current level and stage's place in play order.
 long long currentPlace()
 {
     GameManager* manager = GameManager::getInstance();
-    return (static_cast<long long>(manager->getCurrentLevel()) - 1) * kStagesPerLevel +
-           manager->getCurrentStage() - 1;
+    return PuzzleRules::stageIndex(manager->getCurrentLevel(), manager->getCurrentStage());
 }
 
 } // namespace
