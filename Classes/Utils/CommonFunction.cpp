@@ -7,6 +7,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 
 #include <cmath>
@@ -158,4 +159,17 @@ void CommonFunction::setNodeFrameName(engine::MenuItemSprite* item, const char* 
     for (engine::Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
         if (image) setNodeFrameName(image, frameName);
     }
+}
+
+std::string CommonFunction::formatWithInt(const char* pattern, int value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+engine::Sprite* CommonFunction::spriteWithFrameNameOrEmpty(const std::string& frameName)
+{
+    if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frameName)) return picture;
+    return engine::Sprite::create();
 }

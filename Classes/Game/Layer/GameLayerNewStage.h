@@ -97,9 +97,6 @@ private:
     /// The stage's place among all stages, counted from 1, under which its hint is bought.
     int hintStageIndex() const;
     void setMenusEnabled(bool enabled);
-    /// The cached picture, or an empty sprite of no size when the cache does not know the name, so that a layout
-    /// that reads its size or hangs children on it still works.
-    static engine::Sprite* pictureNamed(const std::string& frameName);
     /// The shop overlay takes over from here.
     void openShop();
 

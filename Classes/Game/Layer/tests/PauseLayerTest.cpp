@@ -2,6 +2,7 @@
 
 #include "Game/Layer/PauseLayer.h"
 #include "Scene/PauseDelegate.h"
+#include "Scene/SelectStageScene.h"
 #include "Utils/MeterSprite.h"
 
 #include "engine/platform/Director.h"
@@ -52,9 +53,7 @@ protected:
 
     static bool spriteShows(engine::Node* node, const std::string& frameName)
     {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        return sprite && sprite->getSpriteFrame() &&
-               sprite->getSpriteFrame() == engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+        return PlayWorld::spriteShows(node, frameName);
     }
 
     static engine::MenuItemSprite* startButton(PauseLayer* overlay)
@@ -114,8 +113,11 @@ TEST_F(PauseLayerTest, StageSelectButtonLeavesTheGameForTheCurrentStagesPage)
     EXPECT_EQ(world.takeSounds(), (std::vector<std::string>{kButtonSound, "stopBackgroundMusic"}));
     EXPECT_FALSE(select->isEnabled());
     EXPECT_FALSE(Director::getInstance()->isPaused());
-    EXPECT_TRUE(world.manager()->getShouldMoveToCurrentPage());
     EXPECT_TRUE(delegate.calls.empty());
+    // Stage select is built at once and takes the flag that sends it to the current stage's page.
+    EXPECT_FALSE(world.manager()->getShouldMoveToCurrentPage());
+    world.harness.step();
+    EXPECT_NE(dynamic_cast<SelectStageScene*>(Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(PauseLayerTest, HandlersWithoutADelegateOnlyDoTheirOwnPart)
