@@ -5,6 +5,7 @@
 #include "Scene/SelectStageScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
+#include "Utils/PictureHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 
 #include "engine/base/Create.h"
@@ -57,11 +58,11 @@ bool SelectLevelScene::init()
     const float k = GameManager::getInstance()->getPortraitDeviceScale();
     const float adHeight = GameViewHelper::getAdHeight();
 
-    Sprite* background = CommonFunction::spriteWithFrameNameOrEmpty("main_back.png");
+    Sprite* background = PictureHelper::pictureNamed("main_back.png");
     background->setPosition(visible.width / 2, visible.height / 2);
     addChild(background, kTagBackground, kTagBackground);
 
-    Sprite* title = CommonFunction::spriteWithFrameNameOrEmpty("main_select_lv_title.png");
+    Sprite* title = PictureHelper::pictureNamed("main_select_lv_title.png");
     title->setPosition(visible.width / 2, visible.height - title->getContentSize().height / 2);
     addChild(title, kTagTitle, kTagTitle);
     const Rect titleBox = title->getBoundingBox();
@@ -78,7 +79,7 @@ bool SelectLevelScene::init()
     shopMenu->setPosition(visible.width - 0.7f * shop->getContentSize().width, backMenu->getPositionY());
     addChild(shopMenu, kTagShopMenu, kTagShopMenu);
 
-    const Size cellPicture = CommonFunction::spriteWithFrameNameOrEmpty("main_select_lv_1.png")->getContentSize();
+    const Size cellPicture = PictureHelper::pictureNamed("main_select_lv_1.png")->getContentSize();
     const Size cell(cellPicture.width * k, cellPicture.height * k);
     const float gap = 9 * k;
     const float listHeight = titleBox.getMinY() - adHeight - 0.5f * cell.height;
@@ -101,7 +102,7 @@ bool SelectLevelScene::init()
         button->addTouchEventListener(
             [this](Ref* sender, Widget::TouchEventType type) { buttonTouched(sender, type); });
         if (!open) {
-            Sprite* lock = CommonFunction::spriteWithFrameNameOrEmpty("main_select_lv_lock.png");
+            Sprite* lock = PictureHelper::pictureNamed("main_select_lv_lock.png");
             const Size size = button->getContentSize();
             lock->setPosition(size.width / 2, size.height / 2);
             button->addChild(lock);

@@ -7,6 +7,7 @@
 #include "Scene/SelectLevelScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
+#include "Utils/PictureHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 
 #include "engine/base/Create.h"
@@ -70,11 +71,11 @@ bool SelectStageScene::init()
     const float k = manager->getPortraitDeviceScale();
     const int level = manager->getCurrentLevel();
 
-    Sprite* background = CommonFunction::spriteWithFrameNameOrEmpty("main_back.png");
+    Sprite* background = PictureHelper::pictureNamed("main_back.png");
     background->setPosition(visible.width / 2, visible.height / 2);
     addChild(background, kTagBackground, kTagBackground);
 
-    Sprite* title = CommonFunction::spriteWithFrameNameOrEmpty(
+    Sprite* title = PictureHelper::pictureNamed(
         CommonFunction::formatWithInt("main_select_stage_title_%d.png", level));
     title->setPosition(visible.width / 2, visible.height - title->getContentSize().height / 2);
     addChild(title, kTagTitle, kTagTitle);
@@ -103,7 +104,7 @@ bool SelectStageScene::init()
     });
     addChild(pageView, kTagPageView, kTagPageView);
 
-    const Size cellPicture = CommonFunction::spriteWithFrameNameOrEmpty(
+    const Size cellPicture = PictureHelper::pictureNamed(
                                  CommonFunction::formatWithInt("main_select_stage_%d.png", level))
                                  ->getContentSize();
     const float w = cellPicture.width * k;
@@ -125,7 +126,7 @@ bool SelectStageScene::init()
         }
         pageView->addPage(page);
 
-        Sprite* dot = CommonFunction::spriteWithFrameNameOrEmpty("main_select_page_off.png");
+        Sprite* dot = PictureHelper::pictureNamed("main_select_page_off.png");
         dot->setScale(k);
         addChild(dot, kTagPageDot, kTagPageDot);
         // The divisor 4 (not 2) leaves the row of three dots a quarter step right of the middle, as designed.
@@ -134,7 +135,7 @@ bool SelectStageScene::init()
         pageDots.push_back(dot);
     }
 
-    pageOnDot = CommonFunction::spriteWithFrameNameOrEmpty("main_select_page_on.png");
+    pageOnDot = PictureHelper::pictureNamed("main_select_page_on.png");
     pageOnDot->setScale(k);
     pageOnDot->setPosition(pageDots.front()->getPosition());
     addChild(pageOnDot, kTagPageOnDot, kTagPageOnDot);
@@ -179,13 +180,13 @@ void SelectStageScene::addStageButton(Node* page, int stage, const Vec2& positio
     button->addChild(number);
 
     if (manager->isClearStage(stage, level)) {
-        Sprite* clear = CommonFunction::spriteWithFrameNameOrEmpty(
+        Sprite* clear = PictureHelper::pictureNamed(
             CommonFunction::formatWithInt("main_select_stage_clear_%d.png", level));
         clear->setPosition(size.width / 2, size.height / 2);
         button->addChild(clear, kTagClearMark, kTagClearMark);
     } else {
         if (stage % kCoinStageStep == 0) {
-            Sprite* coin = CommonFunction::spriteWithFrameNameOrEmpty("main_select_stage_coin.png");
+            Sprite* coin = PictureHelper::pictureNamed("main_select_stage_coin.png");
             coin->setPosition(0.9f * size.width, 0.9f * size.height);
             button->addChild(coin);
         }

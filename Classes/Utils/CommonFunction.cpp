@@ -7,7 +7,6 @@
 #include "engine/actions/Animate.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 
 #include <cmath>
@@ -166,10 +165,4 @@ std::string CommonFunction::formatWithInt(const char* pattern, int value)
     char text[128];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
-}
-
-engine::Sprite* CommonFunction::spriteWithFrameNameOrEmpty(const std::string& frameName)
-{
-    if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frameName)) return picture;
-    return engine::Sprite::create();
 }

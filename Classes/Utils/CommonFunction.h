@@ -12,7 +12,6 @@ class Animate;
 class Animation;
 class MenuItemSprite;
 class Node;
-class Sprite;
 }
 
 /// Forwards to the sound manager, the screen metrics, the animation and random helpers, plus a few helpers of
@@ -56,7 +55,4 @@ public:
 
     /// `pattern` (a printf format of one int, such as "main_select_lv_%d.png") with `value` put in.
     static std::string formatWithInt(const char* pattern, int value);
-    /// The cached picture, or an empty sprite of no size when the cache does not know the name (the cache has
-    /// logged it), so that a layout that reads its size or hangs children on it still works.
-    static engine::Sprite* spriteWithFrameNameOrEmpty(const std::string& frameName);
 };

@@ -8,9 +8,9 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Sprite/BlockSprite.h"
 #include "Scene/GameScene.h"
-#include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
+#include "Utils/PictureHelper.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseElasticOut.h"
@@ -28,6 +28,7 @@
 #include "engine/ui/MenuItemSprite.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace engine;
 
@@ -67,6 +68,13 @@ constexpr float kClearTimerScale = 10;
 void playSound(const char* file)
 {
     SoundManager::getInstance()->playSound(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+std::string format(const char* pattern, int value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
 }
 
 MenuItemSpriteFrame* button(const char* frameName, const MenuCallback& callback)
@@ -122,22 +130,20 @@ void GameLayerNewStage::initDisplay()
     GameManager* manager = GameManager::getInstance();
     const int level = manager->getCurrentLevel();
 
-    Sprite* frame = CommonFunction::spriteWithFrameNameOrEmpty("main_back_frame.png");
+    Sprite* frame = PictureHelper::pictureNamed("main_back_frame.png");
     frame->setPosition(width / 2, height / 2);
     _board->addChild(frame, kTagBoardFrame, kTagBoardFrame);
 
-    Sprite* background = CommonFunction::spriteWithFrameNameOrEmpty("main_back.png");
+    Sprite* background = PictureHelper::pictureNamed("main_back.png");
     background->setPosition(visible.width / 2, visible.height / 2);
     addChild(background, kTagBackground, kTagBackground);
 
-    Sprite* title =
-        CommonFunction::spriteWithFrameNameOrEmpty(CommonFunction::formatWithInt("main_title_%d.png", level));
+    Sprite* title = PictureHelper::pictureNamed(format("main_title_%d.png", level));
     title->setPosition(visible.width / 2, visible.height - title->getContentSize().height / 2);
     addChild(title, kTagTitle, kTagTitle);
     const float titleMiddle = title->getPositionY();
 
-    Label* stageLabel =
-        Label::createWithTTF(CommonFunction::formatWithInt("STAGE %d", manager->getCurrentStage()), kFont, 17);
+    Label* stageLabel = Label::createWithTTF(format("STAGE %d", manager->getCurrentStage()), kFont, 17);
     stageLabel->setTextColor(manager->getColorByLevel(level));
     stageLabel->setPosition(visible.width / 2, titleMiddle - 0.85f * stageLabel->getContentSize().height);
     addChild(stageLabel, kTagStageLabel, kTagStageLabel);
@@ -150,7 +156,7 @@ void GameLayerNewStage::initDisplay()
     MenuItemSpriteFrame* hint = button("main_btn_help.png", [this](Ref*) { showDialogVideo(); });
 
     // The count keeps the width of three digits however many coins there are.
-    _coinLabel = Label::createWithTTF(CommonFunction::formatWithInt("%d", manager->getTotalHintCoins()), kFont, 14);
+    _coinLabel = Label::createWithTTF(format("%d", manager->getTotalHintCoins()), kFont, 14);
     const float threeDigits = Label::createWithTTF("999", kFont, 14)->getContentSize().width;
     const float countWidth = _coinLabel->getContentSize().width;
     if (countWidth > 0) _coinLabel->setScale(std::min(1.0f, threeDigits / countWidth));
@@ -336,7 +342,7 @@ void GameLayerNewStage::animationPlayer()
     _isCleared = true;
     setMenusEnabled(false);
 
-    Sprite* timer = CommonFunction::spriteWithFrameNameOrEmpty("main_player.png");
+    Sprite* timer = PictureHelper::pictureNamed("main_player.png");
     timer->setVisible(false);
     timer->setPosition(VisibleRect::center());
     timer->setScale(kClearTimerScale);
@@ -460,8 +466,8 @@ void GameLayerNewStage::initHintBoard()
     _hintBoard->setAnchorPoint(Vec2::ZERO);
     _hintLayer->addChild(_hintBoard, kTagHintBoard, kTagHintBoard);
 
-    Sprite* hintFrame = CommonFunction::spriteWithFrameNameOrEmpty(
-        LanguageManager::getInstance()->getStringThenFormat("hint_frame"));
+    Sprite* hintFrame =
+        PictureHelper::pictureNamed(LanguageManager::getInstance()->getStringThenFormat("hint_frame"));
     hintFrame->setPosition(width / 2, height / 2);
     const Size frameSize = hintFrame->getContentSize();
     hintFrame->addChild(LayerColor::create(Color4B(255, 255, 255, 255), frameSize.width, frameSize.height), -1);
@@ -507,7 +513,7 @@ void GameLayerNewStage::initHintBoard()
     closeMenu->setAnchorPoint(Vec2::ZERO);
     stopperPicture->addChild(closeMenu);
 
-    Sprite* boardFrame = CommonFunction::spriteWithFrameNameOrEmpty("main_back_frame.png");
+    Sprite* boardFrame = PictureHelper::pictureNamed("main_back_frame.png");
     boardFrame->setPosition(width / 2, height / 2);
     _hintLayer->addChild(boardFrame, kTagHintDim, kTagHintDim);
 
@@ -538,8 +544,8 @@ void GameLayerNewStage::showDialogVideo()
     popup->setAnchorPoint(Vec2::ZERO);
     addChild(popup, kTagHintPopup, kTagHintPopup);
 
-    Sprite* picture = CommonFunction::spriteWithFrameNameOrEmpty(
-        LanguageManager::getInstance()->getStringThenFormat("popup_use_hint"));
+    Sprite* picture =
+        PictureHelper::pictureNamed(LanguageManager::getInstance()->getStringThenFormat("popup_use_hint"));
     picture->setAnchorPoint(Vec2(0.5f, 0.5f));
     picture->setPosition(width / 2, height / 2);
     dim->addChild(picture);
@@ -547,8 +553,7 @@ void GameLayerNewStage::showDialogVideo()
 
     // The art leaves room for the number before "個" in Japanese and for the number alone in English.
     const bool japanese = LanguageManager::getInstance()->getCurrentLanguage() == LanguageType::Japanese;
-    Label* priceLabel =
-        Label::createWithTTF(CommonFunction::formatWithInt(japanese ? "%d個" : "%d", price), kFont, 18);
+    Label* priceLabel = Label::createWithTTF(format(japanese ? "%d個" : "%d", price), kFont, 18);
     priceLabel->setTextColor(Color4B(20, 120, 172, 255));
     priceLabel->setPosition((japanese ? 0.59f : 0.69f) * pictureSize.width, 0.76f * pictureSize.height);
     picture->addChild(priceLabel);
@@ -589,7 +594,7 @@ void GameLayerNewStage::afterWatchVideo()
     GameManager* manager = GameManager::getInstance();
     const int balance = manager->getTotalHintCoins() - manager->getHintCoinsNeedByCurrentStageAndLevel();
     manager->setTotalHintCoins(balance);
-    _coinLabel->setString(CommonFunction::formatWithInt("%d", balance));
+    _coinLabel->setString(format("%d", balance));
 }
 
 void GameLayerNewStage::showHint()

@@ -9,7 +9,6 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
 
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,7 +16,6 @@ class Label;
 class Layer;
 class Menu;
 class Ref;
-class Sprite;
 } // namespace engine
 
 class BlockSprite;
