@@ -2,6 +2,7 @@
 
 #include "App/GameManager.h"
 #include "App/SoundManager.h"
+#include "Scene/PopupCreator.h"
 #include "Scene/SelectStageScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
@@ -154,11 +155,16 @@ void SelectLevelScene::buttonTouched(Ref* sender, Widget::TouchEventType type)
     }
 }
 
-void SelectLevelScene::showLockedNotice(int)
+void SelectLevelScene::showLockedNotice(int level)
 {
-    // The locked-level notice comes here: PopupCreator::createPopupInform(empty callback,
-    // "main_select_popup_1_frame.png", "hint_btn_close.png", level - 1, getRequiredStageUnlock(level)), scaled by
-    // the device scale, at the middle of the visible area, added with tag and z-order kTagLockedNotice.
+    PopupCreator* notice = PopupCreator::createPopupInform([](Ref*) {}, "main_select_popup_1_frame.png",
+                                                           "hint_btn_close.png", level - 1,
+                                                           getRequiredStageUnlock(level));
+    if (!notice) return;
+    const Size visible = Director::getInstance()->getVisibleSize();
+    notice->setScale(GameManager::getInstance()->getPortraitDeviceScale());
+    notice->setPosition(visible.width / 2, visible.height / 2);
+    addChild(notice, kTagLockedNotice, kTagLockedNotice);
 }
 
 bool SelectLevelScene::checkIsUnlockLevel(int level)

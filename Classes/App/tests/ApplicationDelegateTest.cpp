@@ -18,6 +18,7 @@
 namespace {
 
 using namespace play;
+using screens::ScreenWorld;
 using engine::Director;
 using engine::Size;
 
@@ -183,18 +184,19 @@ protected:
     void driveOut() { world.dragCells(3, 2, 0, 5); }
 
     ScreenWorld world;
+    ApplicationDelegate app;
 };
 
 TEST_F(ApplicationLifecycleTest, AnotherScreenPausesAndComesBackAtOnce)
 {
     world.show(SelectLevelScene::create());
     ASSERT_TRUE(musicPlays());
-    world.app.applicationDidEnterBackground();
+    app.applicationDidEnterBackground();
     EXPECT_TRUE(Director::getInstance()->isPaused());
     EXPECT_FALSE(Director::getInstance()->isAnimating());
     EXPECT_FALSE(musicPlays());
 
-    world.app.applicationWillEnterForeground();
+    app.applicationWillEnterForeground();
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_TRUE(Director::getInstance()->isAnimating());
     EXPECT_TRUE(musicPlays());
@@ -204,20 +206,20 @@ TEST_F(ApplicationLifecycleTest, MusicSwitchedOffStaysOffAfterTheForeground)
 {
     world.show(SelectLevelScene::create());
     SoundManager::getInstance()->setBackgroundMusicEnable(false);
-    world.app.applicationDidEnterBackground();
-    world.app.applicationWillEnterForeground();
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
     EXPECT_FALSE(musicPlays());
 }
 
 TEST_F(ApplicationLifecycleTest, ARunningStageStaysPausedUnderItsOverlayUntilBackToGame)
 {
     playStageOne();
-    world.app.applicationDidEnterBackground();
+    app.applicationDidEnterBackground();
     ASSERT_NE(pauseOverlay(), nullptr);
     EXPECT_TRUE(Director::getInstance()->isPaused());
     EXPECT_FALSE(musicPlays());
 
-    world.app.applicationWillEnterForeground();
+    app.applicationWillEnterForeground();
     world.harness.step();
     EXPECT_NE(pauseOverlay(), nullptr);
     EXPECT_TRUE(Director::getInstance()->isPaused());
@@ -236,8 +238,8 @@ TEST_F(ApplicationLifecycleTest, AStageAlreadyPausedKeepsOneOverlay)
     playStageOne();
     world.tapPause();
     ASSERT_EQ(pauseOverlays(), 1);
-    world.app.applicationDidEnterBackground();
-    world.app.applicationWillEnterForeground();
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
     EXPECT_EQ(pauseOverlays(), 1);
     EXPECT_TRUE(Director::getInstance()->isPaused());
 }
@@ -250,13 +252,13 @@ TEST_F(ApplicationLifecycleTest, DuringTheClearSequenceNoOverlayOpensAndTheClear
     GameScene* scene = world.scene();
     ASSERT_FALSE(scene->getIsGameOver());
 
-    world.app.applicationDidEnterBackground();
+    app.applicationDidEnterBackground();
     EXPECT_EQ(pauseOverlays(), 0);
     EXPECT_TRUE(Director::getInstance()->isPaused());
     world.harness.stepSeconds(3);
     EXPECT_FALSE(scene->getIsGameOver()); // time stands still while away
 
-    world.app.applicationWillEnterForeground();
+    app.applicationWillEnterForeground();
     EXPECT_FALSE(Director::getInstance()->isPaused());
     world.harness.stepSeconds(1.5f);
     EXPECT_TRUE(scene->getIsGameOver());
@@ -271,9 +273,9 @@ TEST_F(ApplicationLifecycleTest, AfterTheClearNoOverlayOpens)
     driveOut();
     world.harness.stepSeconds(1.5f);
     ASSERT_TRUE(world.scene()->getIsGameOver());
-    world.app.applicationDidEnterBackground();
+    app.applicationDidEnterBackground();
     EXPECT_EQ(pauseOverlays(), 0);
-    world.app.applicationWillEnterForeground();
+    app.applicationWillEnterForeground();
     EXPECT_FALSE(Director::getInstance()->isPaused());
 }
 
@@ -288,9 +290,9 @@ TEST_F(ApplicationLifecycleTest, TheLoadingWaitStopsWhileAway)
     engine::Node* start = overlay->getChildByTag(10)->getChildByTag(11);
 
     world.harness.step(60);
-    world.app.applicationDidEnterBackground();
+    app.applicationDidEnterBackground();
     world.harness.step(600);
-    world.app.applicationWillEnterForeground();
+    app.applicationWillEnterForeground();
     // 198 frames of running time in all, counted from the frame of the tap.
     world.harness.step(137);
     EXPECT_FALSE(start->isVisible());

@@ -1,9 +1,11 @@
 #include "Scene/tests/ScreenWorld.h"
 
+#include "Scene/PopupCreator.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
 
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,10 @@
 namespace {
 
 using namespace play;
+using screens::ScreenWorld;
 using engine::Button;
 using engine::Color3B;
+using engine::Vec2;
 
 class SelectLevelSceneTest : public ::testing::Test {
 protected:
@@ -34,7 +38,7 @@ protected:
     static bool hasLock(Button* button)
     {
         for (engine::Node* child : button->getChildren()) {
-            if (PlayWorld::spriteShows(child, "main_select_lv_lock.png")) return true;
+            if (ScreenWorld::shows(child, "main_select_lv_lock.png")) return true;
         }
         return false;
     }
@@ -108,9 +112,9 @@ TEST_F(SelectLevelSceneTest, FreshStoreShowsLevelOneOpenAndNineLocks)
         Button* button = levelButton(level);
         ASSERT_NE(button, nullptr) << level;
         const std::string picture = "main_select_lv_" + std::to_string(level) + ".png";
-        EXPECT_TRUE(PlayWorld::spriteShows(button->getNormalPicture(), picture));
-        EXPECT_TRUE(PlayWorld::spriteShows(button->getPressedPicture(), picture));
-        EXPECT_TRUE(PlayWorld::spriteShows(button->getDisabledPicture(), picture));
+        EXPECT_TRUE(ScreenWorld::shows(button->getNormalPicture(), picture));
+        EXPECT_TRUE(ScreenWorld::shows(button->getPressedPicture(), picture));
+        EXPECT_TRUE(ScreenWorld::shows(button->getDisabledPicture(), picture));
         if (hasLock(button)) ++locks;
     }
     EXPECT_EQ(locks, 9);
@@ -138,22 +142,49 @@ TEST_F(SelectLevelSceneTest, LayoutPutsLevelOneAtTheTopOfAListBetweenBannerAndTi
     EXPECT_FLOAT_EQ(world.menuItem(4)->getParent()->getPositionY(), title->getBoundingBox().getMidY());
 }
 
-TEST_F(SelectLevelSceneTest, LockedTapChangesNothing)
+/// The first menu item below `node` whose picture is `name`, depth first.
+engine::MenuItem* itemShowing(engine::Node* node, const std::string& name)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (ScreenWorld::showsPicture(child, name)) return dynamic_cast<engine::MenuItem*>(child);
+        if (engine::MenuItem* inner = itemShowing(child, name)) return inner;
+    }
+    return nullptr;
+}
+
+TEST_F(SelectLevelSceneTest, LockedTapShowsTheNoticeOfTheLevelBeforeAndChangesNothingElse)
 {
     world.manager()->setCurrentLevel(1);
-    engine::UserDefault::getInstance()->flush();
     world.show(SelectLevelScene::create());
     engine::Scene* scene = world.running();
-    Button* locked = levelButton(2);
+    Button* locked = levelButton(3);
     world.takeSounds();
     world.tap(locked);
     world.harness.step();
 
+    engine::Node* notice = scene->getChildByTag(5);
+    ASSERT_NE(dynamic_cast<PopupCreator*>(notice), nullptr);
+    EXPECT_EQ(notice->getLocalZOrder(), 5);
+    EXPECT_EQ(notice->getPosition(), Vec2(160, 284));
+    std::vector<std::string> texts;
+    for (engine::Label* label : ScreenWorld::labelsBelow(notice)) texts.push_back(label->getString());
+    EXPECT_EQ(texts, std::vector<std::string>{"2"});
     EXPECT_EQ(world.running(), scene);
     EXPECT_EQ(world.manager()->getCurrentLevel(), 1);
     EXPECT_TRUE(locked->isEnabled());
     EXPECT_EQ(locked->getColor(), Color3B::WHITE);
     EXPECT_EQ(world.takeSounds(), std::vector<std::string>{kButtonSound});
+
+    // The notice takes every touch: level 1 under it does not open.
+    world.tap(levelButton(1));
+    world.harness.step();
+    EXPECT_EQ(world.running(), scene);
+
+    engine::MenuItem* close = itemShowing(notice, "hint_btn_close.png");
+    ASSERT_NE(close, nullptr);
+    world.tap(close);
+    world.harness.step();
+    EXPECT_EQ(scene->getChildByTag(5), nullptr);
 }
 
 TEST_F(SelectLevelSceneTest, OpenTapStoresTheLevelWithoutAFlushAndOpensItsStageSelect)
@@ -174,7 +205,7 @@ TEST_F(SelectLevelSceneTest, OpenTapStoresTheLevelWithoutAFlushAndOpensItsStageS
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("key_current_level", 0), 2);
     EXPECT_EQ(std::filesystem::last_write_time(storeFile), written);
     auto* title = dynamic_cast<engine::Sprite*>(world.running()->getChildByTag(1));
-    EXPECT_TRUE(PlayWorld::spriteShows(title, "main_select_stage_title_2.png"));
+    EXPECT_TRUE(ScreenWorld::shows(title, "main_select_stage_title_2.png"));
 }
 
 TEST_F(SelectLevelSceneTest, PressTurnsGrayAndACancelledPressStaysWhiteAndDoesNothing)

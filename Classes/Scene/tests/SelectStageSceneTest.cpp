@@ -17,6 +17,7 @@
 namespace {
 
 using namespace play;
+using screens::ScreenWorld;
 using engine::Button;
 using engine::Color3B;
 using engine::Vec2;
@@ -49,7 +50,7 @@ protected:
     static bool hasChildShowing(Button* button, const std::string& frameName)
     {
         for (engine::Node* child : button->getChildren()) {
-            if (PlayWorld::spriteShows(child, frameName)) return true;
+            if (ScreenWorld::shows(child, frameName)) return true;
         }
         return false;
     }
@@ -140,8 +141,8 @@ TEST_P(SelectStageMarksTest, ButtonsShowClearsLocksAndCoins)
         EXPECT_EQ(button->getChildByTag(9) != nullptr, look.clearMark);
         EXPECT_EQ(hasChildShowing(button, "main_select_stage_clear_3.png"), look.clearMark);
         EXPECT_EQ(hasChildShowing(button, "main_select_stage_coin.png"), look.coinMark);
-        EXPECT_TRUE(PlayWorld::spriteShows(button->getNormalPicture(), "main_select_stage_3.png"));
-        EXPECT_TRUE(PlayWorld::spriteShows(button->getDisabledPicture(), "main_select_stage_lock.png"));
+        EXPECT_TRUE(ScreenWorld::shows(button->getNormalPicture(), "main_select_stage_3.png"));
+        EXPECT_TRUE(ScreenWorld::shows(button->getDisabledPicture(), "main_select_stage_lock.png"));
     }
 }
 

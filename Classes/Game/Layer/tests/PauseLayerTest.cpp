@@ -53,7 +53,9 @@ protected:
 
     static bool spriteShows(engine::Node* node, const std::string& frameName)
     {
-        return PlayWorld::spriteShows(node, frameName);
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        return sprite && sprite->getSpriteFrame() &&
+               sprite->getSpriteFrame() == engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     }
 
     static engine::MenuItemSprite* startButton(PauseLayer* overlay)

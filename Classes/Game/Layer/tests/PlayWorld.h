@@ -15,7 +15,6 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Menu.h"
@@ -199,14 +198,6 @@ public:
         std::vector<std::string> calls = player->getRecordedCalls();
         player->clearRecordedCalls();
         return calls;
-    }
-
-    /// Whether `node` is a sprite showing the cached frame `frameName`.
-    static bool spriteShows(const engine::Node* node, const std::string& frameName)
-    {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        return sprite && sprite->getSpriteFrame() &&
-               sprite->getSpriteFrame() == engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     }
 
     static bool has(const std::vector<std::string>& calls, const std::string& call)
