@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/JniHelper.h"
@@ -190,6 +190,7 @@ int runHost(const Options& options, const Script& script)
     const std::string resourceRoot = findResourceRoot();
     if (resourceRoot.empty()) return 1;
     log("zupo: resources from %s", resourceRoot.c_str());
+    FileUtils::getInstance()->setApplicationName("zupo");
     FileUtils::getInstance()->setResourceRoot(resourceRoot);
     if (!setUpWritableFolder(options.writable)) return 1;
     if (options.language) Device::setCurrentLanguage(*options.language);

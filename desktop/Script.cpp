@@ -1,7 +1,7 @@
 #include "desktop/Script.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 
 #include <algorithm>
 #include <cerrno>

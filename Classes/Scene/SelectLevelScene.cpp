@@ -10,7 +10,7 @@
 #include "Utils/MenuItemSpriteFrame.h"
 
 #include "engine/base/Create.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"

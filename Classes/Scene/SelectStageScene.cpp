@@ -11,7 +11,7 @@
 #include "Utils/MenuItemSpriteFrame.h"
 
 #include "engine/base/Create.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"

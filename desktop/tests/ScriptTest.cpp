@@ -2,9 +2,9 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/events/Touch.h"
+#include "engine/base/Touch.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 
