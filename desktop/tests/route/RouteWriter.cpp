@@ -2,18 +2,14 @@
 
 #include "App/ApplicationDelegate.h"
 #include "App/GameManager.h"
-#include "App/LanguageManager.h"
-#include "App/SoundManager.h"
-#include "Game/Data/DataHelper.h"
 #include "Game/Layer/GameLayerNewStage.h"
+#include "Game/Layer/tests/PlayWorld.h"
 #include "Game/Sprite/BlockSprite.h"
 #include "Scene/GameScene.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
-#include "Utils/GameViewHelper.h"
 
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
@@ -37,14 +33,6 @@ std::string number(float value)
     return text;
 }
 
-void resetSingletons()
-{
-    GameManager::destroyInstance();
-    LanguageManager::destroyInstance();
-    SoundManager::destroyInstance();
-    GameViewHelper::resetCaches();
-}
-
 Node* need(Node* node, const char* what)
 {
     if (!node) throw std::runtime_error(std::string("route: no ") + what);
@@ -53,26 +41,13 @@ Node* need(Node* node, const char* what)
 
 } // namespace
 
-/// A headless world of the program's frame in which the screens are built and looked into.
+/// A headless world of the program's frame, after the application's launch, in which the screens are built and
+/// looked into.
 struct RouteWriter::Screens {
-    explicit Screens(const engine::Size& frame) : harness(options(frame))
+    explicit Screens(const engine::Size& frame) : world(options(frame))
     {
-        engine::FileUtils::getInstance()->setResourceRoot(ZUPO_BUILD_RESOURCES_DIR);
-        resetSingletons();
+        world.useShippedData();
         app.applicationDidFinishLaunching();
-        DataHelper* data = DataHelper::getInstance();
-        data->getStageData();
-        data->getMovesFromFile("resolve_tilemap.plist", true);
-        data->getMovesFromFile("resolve_easy.plist", false);
-    }
-
-    ~Screens()
-    {
-        DataHelper* data = DataHelper::getInstance();
-        data->setStages({});
-        data->setMoves({});
-        data->setTMMoves({});
-        resetSingletons();
     }
 
     static engine::testing::Harness::Options options(const engine::Size& frame)
@@ -83,7 +58,7 @@ struct RouteWriter::Screens {
         return o;
     }
 
-    /// Runs `scene` at `level` and `stage` and lets it settle.
+    /// Runs `scene` and lets it settle.
     template <class T>
     T* show(T* scene)
     {
@@ -94,13 +69,13 @@ struct RouteWriter::Screens {
 
     void goTo(int level, int stage)
     {
-        GameManager::getInstance()->setCurrentLevel(level);
-        GameManager::getInstance()->setCurrentStage(stage);
+        world.goTo(level, stage);
         // Every stage is open here, so that any button can be found.
         GameManager::getInstance()->setUnlockedStageByLevel(level, 60);
     }
 
-    engine::testing::Harness harness;
+    play::PlayWorld world;
+    engine::testing::Harness& harness = world.harness;
     ApplicationDelegate app;
 };
 
