@@ -174,7 +174,8 @@ protected:
 
     void playStageOne()
     {
-        world.useStage({{3, 2, BlockTypeVertical, BlockKindPlayer, 2}, {0, 0, BlockTypeHorizontal, BlockKindObstacle, 2}});
+        world.useStage(
+            {{3, 2, BlockTypeVertical, BlockKindPlayer, 2}, {0, 0, BlockTypeHorizontal, BlockKindObstacle, 2}});
         world.startGame();
         world.harness.step();
         SoundManager::getInstance()->playBackgroundMusic("BGM_InGame.mp3", true);

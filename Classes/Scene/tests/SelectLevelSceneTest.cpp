@@ -76,7 +76,8 @@ std::vector<int> stagesFromOneTo(int last)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectLevelUnlockTest,
     ::testing::Values(UnlockCase{"Level1AlwaysOpen", 1, 1, {}, true},
-                      UnlockCase{"Level2With14Spread", 2, 1, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49, 60}, false},
+                      UnlockCase{"Level2With14Spread", 2, 1, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49, 60},
+                                 false},
                       UnlockCase{"Level2With15Spread", 2, 1, {2, 6, 10, 14, 18, 22, 26, 30, 34, 38, 42, 46, 50, 54, 60},
                                  true},
                       UnlockCase{"Level3WithLevel1CompleteAndLevel2Empty", 3, 1, stagesFromOneTo(60), false},
