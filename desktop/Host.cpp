@@ -72,8 +72,6 @@ TouchInput& touches()
 /// Turns SDL's events into touches and life-cycle calls; false once the window is closed.
 class EventPump {
 public:
-    explicit EventPump(SDL_Window* window) : _window(window) {}
-
     /// While a script plays, the mouse is not the player's.
     void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
 
@@ -110,14 +108,10 @@ public:
     }
 
 private:
-    /// Window coordinates (origin top-left, y down) to design units (origin bottom-left, y up).
-    Vec2 toDesign(int x, int y) const
+    static Vec2 toDesign(int x, int y)
     {
-        int width = 1;
-        int height = 1;
-        SDL_GetWindowSize(_window, &width, &height);
-        Size design = Director::getInstance()->getWinSize();
-        return Vec2(x * design.width / width, (height - y) * design.height / height);
+        return Director::getInstance()->getOpenGLView()->convertToDesign(
+            Vec2(static_cast<float>(x), static_cast<float>(y)));
     }
 
     void focusChanged(Uint8 change)
@@ -134,7 +128,6 @@ private:
         }
     }
 
-    SDL_Window* _window;
     bool _mouseEnabled = true;
     bool _pressed = false;
     bool _inBackground = false;
@@ -172,16 +165,15 @@ bool setUpWritableFolder(const std::string& folder)
 
 std::string findResourceRoot()
 {
-    std::vector<std::string> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        candidates.push_back(std::string(base) + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/");
-        SDL_free(base);
-    }
-    candidates.push_back(std::string(ZUPO_BUILD_RESOURCES_DIR) + "/");
-    for (const std::string& root : candidates) {
-        if (std::filesystem::is_directory(root + "data")) return root;
-    }
-    for (const std::string& root : candidates) log("zupo: no game data under %s", root.c_str());
+    char* base = SDL_GetBasePath();
+    const std::string programFolder = base ? base : "./";
+    SDL_free(base);
+    std::error_code ignored;
+    const bool inBuildTree = std::filesystem::equivalent(programFolder, ZUPO_BUILD_PROGRAM_DIR, ignored);
+    const std::string root = inBuildTree ? std::string(ZUPO_BUILD_RESOURCES_DIR) + "/"
+                                         : programFolder + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/";
+    if (std::filesystem::is_directory(root + "data")) return root;
+    log("zupo: no game data under %s", root.c_str());
     return "";
 }
 
@@ -217,23 +209,25 @@ int runHost(const Options& options, const Script& script)
         appEntry(JniHelper::getEnv(), nullptr);
         Application::getInstance()->applicationDidFinishLaunching();
 
-        EventPump events(window);
+        EventPump events;
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
         auto next = std::chrono::steady_clock::now();
         const long scriptFrames = static_cast<long>(script.frames.size());
-        for (long frame = 1; !s_stopRequested; ++frame) {
+        for (long frame = 1;; ++frame) {
             const bool scripted = frame <= scriptFrames;
             events.setMouseEnabled(!scripted);
-            if (window && !events.pump()) break;
+            // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
+            const bool closed = (window && !events.pump()) || s_stopRequested;
             std::vector<std::string> screenshots;
-            if (scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
+            if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
 
             director->mainLoop(static_cast<float>(director->getAnimationInterval()));
             JavaSide::runDueCompletions();
             for (const std::string& file : screenshots) {
                 if (!saveFrame(renderer, file)) status = 1;
             }
-            const bool last = (frameLimit > 0 && frame >= frameLimit) || (!window && scripted && frame == scriptFrames);
+            const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
+                              (!window && scripted && frame == scriptFrames);
             if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
             context->present();
             if (last) break;
