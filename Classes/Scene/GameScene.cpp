@@ -8,6 +8,7 @@
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Rules/PuzzleRules.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -159,7 +160,7 @@ void GameScene::gameEnd(bool)
     int stage = manager->getCurrentStage();
     if (!manager->isClearStage(stage, level)) manager->setIsClearStageFirstTime(true);
     manager->setGameEndTimes(manager->getGameEndTimes() + 1);
-    int newOpen = std::min(stage + 3, 60);
+    int newOpen = std::min(stage + 3, PuzzleRules::STAGES_PER_LEVEL);
     int open = manager->getUnlockedStageByLevel(level);
     manager->setUnlockedStageByLevel(level, std::max(open, newOpen));
     manager->setClearStage(stage, level, true);
