@@ -2,10 +2,12 @@
 
 #include "Game/Extension/GB2ShapeCache-x.h"
 #include "Game/Sprite/BlockSprite.h"
+#include "Game/Sprite/BoardGeometry.h"
 #include "Game/Sprite/CellSprite.h"
 #include "Game/Sprite/EnemyBodySprite.h"
 #include "Game/Sprite/PlayerBodySprite.h"
 
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TMXTiledMap.h"
@@ -23,11 +25,19 @@ using engine::Vec2;
 using engine::testing::LogCapture;
 using tilemap::TileMapWorld;
 
-/// The middle of the cells a piece of stage line fields (x, y, type, length) covers, in board points.
+/// The middle of cell (`col`, `row`) in board points, which are window points at the harness's frame.
+Vec2 cellMiddle(int col, int row)
+{
+    const BoardGeometry cells(engine::Director::getInstance()->getWinSize(), 1);
+    const float half = cells.widthBlock / 2;
+    return cells.cellCorner(col, row) + Vec2(half, -half);
+}
+
+/// The middle of the cells a piece of stage line fields (x, y, type, length) covers.
 Vec2 middleOf(int x, int y, int type, int length)
 {
-    const Vec2 first = play::PlayWorld::cell(x, y);
-    const Vec2 last = play::PlayWorld::cell(x + (type == 1 ? length - 1 : 0), y + (type == 0 ? length - 1 : 0));
+    const Vec2 first = cellMiddle(x, y);
+    const Vec2 last = cellMiddle(x + (type == 1 ? length - 1 : 0), y + (type == 0 ? length - 1 : 0));
     return Vec2((first.x + last.x) / 2, (first.y + last.y) / 2);
 }
 
