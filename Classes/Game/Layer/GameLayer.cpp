@@ -28,6 +28,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/ui/Menu.h"
 
@@ -207,7 +208,12 @@ void GameLayer::initHeader()
         addChild(stageLabel, kTagStageLabel, kTagStageLabel);
     }
 
-    auto button = [](const char* frame, const MenuCallback& callback) {
+    // The item would stand in with an empty picture; the header leaves a button of a missing frame out.
+    auto button = [](const char* frame, const MenuCallback& callback) -> MenuItemSpriteFrame* {
+        if (!SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+            log("GameLayer: no sprite frame '%s'; its button is left out", frame);
+            return nullptr;
+        }
         return MenuItemSpriteFrame::create(frame, frame, callback);
     };
     MenuItemSpriteFrame* retry = button("main_btn_retry.png", [this](Ref*) { btnRestartTouched(); });
