@@ -103,7 +103,8 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
         log("Sprite: no texture to show");
         return false;
     }
-    init();
+    // Not the virtual init: a sprite kind whose own init picks its picture calls these forms from it.
+    Sprite::init();
     showPicture(texture, rect, false, Vec2::ZERO, rect.size);
     return true;
 }
@@ -114,7 +115,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
         log("Sprite: no sprite frame to show");
         return false;
     }
-    init();
+    Sprite::init();
     setSpriteFrame(frame);
     return true;
 }
