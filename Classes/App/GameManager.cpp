@@ -2,7 +2,7 @@
 
 #include "Rules/PuzzleRules.h"
 #include "Utils/TimerHelper.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"
 

@@ -268,7 +268,8 @@ TEST_P(WindowPlayTest, DraggingTheRedCarOutClearsStageOne)
     engine::testing::TempFolder folder;
     const std::string screenshot = folder.path() + "last.png";
     // --frames only keeps a run that goes wrong from running on: 120 s of frames.
-    Program program({ZUPO_PROGRAM, "--frame", frameName(frame), "--frames", "7200", "--screenshot", screenshot},
+    Program program({ZUPO_PROGRAM, "--stage", "1-1", "--no-java", "--frame", frameName(frame), "--frames", "7200",
+                     "--screenshot", screenshot},
                     folder.path() + "zupo.log", folder.path() + "data");
     ASSERT_TRUE(program.started());
 
@@ -307,7 +308,7 @@ TEST_P(WindowPlayTest, DraggingTheRedCarOutClearsStageOne)
         << "the window and the pointer: "
         << run({"xdotool", "getwindowgeometry", window, "getmouselocation"}).value_or("unknown\n") << program.log();
     EXPECT_EQ(program.quit(), 0) << program.log();
-    EXPECT_EQ(program.countLines("zupo: saved the last frame to " + screenshot), 1u) << program.log();
+    EXPECT_EQ(program.countLines("zupo: saved the frame to " + screenshot), 1u) << program.log();
 
     // The last frame: the car is nowhere in its column, which looks as the headless game's does after the clear.
     engine::Image last;

@@ -9,6 +9,7 @@
 #include "Game/Sprite/BlockSprite.h"
 #include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
+#include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 #include "Utils/PictureHelper.h"
@@ -19,12 +20,12 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/VisibleRect.h"
+#include "engine/director/Director.h"
+#include "engine/director/VisibleRect.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layer.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -49,6 +50,7 @@ constexpr int kTagHintDim = 201;
 constexpr int kTagHintBoard = 203;
 constexpr int kTagHintPopup = 205;
 constexpr int kTagHintStopper = 206;
+constexpr int kTagShop = 208;
 constexpr int kTagClearTimer = 999;
 // There is no such child; the accessor answers null.
 constexpr int kTagPauseMenu = 14;
@@ -154,14 +156,9 @@ void GameLayerNewStage::initDisplay()
     MenuItemSpriteFrame* undo = button("main_btn_back.png", [this](Ref* sender) { undoTouched(sender); });
     MenuItemSpriteFrame* hint = button("main_btn_help.png", [this](Ref*) { showDialogVideo(); });
 
-    // The count keeps the width of three digits however many coins there are.
-    _coinLabel = Label::createWithTTF(format("%d", manager->getTotalHintCoins()), kFont, 14);
-    const float threeDigits = Label::createWithTTF("999", kFont, 14)->getContentSize().width;
-    const float countWidth = _coinLabel->getContentSize().width;
-    if (countWidth > 0) _coinLabel->setScale(std::min(1.0f, threeDigits / countWidth));
-    const Size countSize = _coinLabel->getBoundingBox().size;
-    _coinLabel->setPosition(0.69f * hint->getContentSize().width + countSize.width / 2, 0.8f * countSize.height);
+    _coinLabel = Label::createWithTTF("", kFont, 14);
     hint->addChild(_coinLabel);
+    showCoinCount(manager->getTotalHintCoins());
 
     const float padding = 0.35f * retry->getContentSize().height;
     _leftMenu = Menu::create(retry, undo);
@@ -179,6 +176,18 @@ void GameLayerNewStage::initDisplay()
     _shopMenu->setPosition(_rightMenu->getPositionX(),
                            GameViewHelper::getAdHeight() + 0.5f * shop->getContentSize().height);
     addChild(_shopMenu, kTagShopMenu, kTagShopMenu);
+}
+
+void GameLayerNewStage::showCoinCount(int coins)
+{
+    _coinLabel->setString(format("%d", coins));
+    // The count keeps the width of three digits however many coins there are.
+    const float threeDigits = Label::createWithTTF("999", kFont, 14)->getContentSize().width;
+    const float countWidth = _coinLabel->getContentSize().width;
+    _coinLabel->setScale(countWidth > 0 ? std::min(1.0f, threeDigits / countWidth) : 1.0f);
+    const Size countSize = _coinLabel->getBoundingBox().size;
+    const float buttonWidth = _coinLabel->getParent()->getContentSize().width;
+    _coinLabel->setPosition(0.69f * buttonWidth + countSize.width / 2, 0.8f * countSize.height);
 }
 
 void GameLayerNewStage::initBoard()
@@ -203,6 +212,13 @@ void GameLayerNewStage::initBoard()
 void GameLayerNewStage::gameStart()
 {
     scheduleUpdate();
+}
+
+void GameLayerNewStage::update(float)
+{
+    if (getChildByTag(kTagShop)) return;
+    const int coins = GameManager::getInstance()->getTotalHintCoins();
+    if (_coinLabel->getString() != format("%d", coins)) showCoinCount(coins);
 }
 
 void GameLayerNewStage::gameEnd()
@@ -396,8 +412,12 @@ void GameLayerNewStage::shopTouched(Ref*)
 
 void GameLayerNewStage::openShop()
 {
-    // The shop overlay comes here: ShopScene::createWithScene(GameSceneCodeResult, 0) with
-    // setShouldRemoveNode(true), at the middle of the visible area, added with z-order and tag 208.
+    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
+    if (!shop) return;
+    shop->setShouldRemoveNode(true);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    shop->setPosition(visible.width / 2, visible.height / 2);
+    addChild(shop, kTagShop, kTagShop);
 }
 
 void GameLayerNewStage::pauseTouched(Ref*)
@@ -591,7 +611,7 @@ void GameLayerNewStage::afterWatchVideo()
     GameManager* manager = GameManager::getInstance();
     const int balance = manager->getTotalHintCoins() - manager->getHintCoinsNeedByCurrentStageAndLevel();
     manager->setTotalHintCoins(balance);
-    _coinLabel->setString(format("%d", balance));
+    showCoinCount(balance);
 }
 
 void GameLayerNewStage::showHint()

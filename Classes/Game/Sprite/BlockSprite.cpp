@@ -2,7 +2,7 @@
 
 #include "Rules/PuzzleRules.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 
 #include <cmath>
 #include <new>

@@ -1,6 +1,6 @@
 #include "engine/platform/GLView.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>

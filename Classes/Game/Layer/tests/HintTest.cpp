@@ -1,11 +1,15 @@
 #include "Game/Layer/tests/PlayWorld.h"
 
 #include "App/PrivateUserDefault.h"
+#include "Bridge/PlatformEvents.h"
 #include "Game/Sprite/BlockSprite.h"
+#include "Scene/ShopScene.h"
 
-#include "engine/platform/Director.h"
+#include "engine/base/Value.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/MenuItemSprite.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +298,28 @@ TEST_F(HintTest, YesWithoutEnoughCoinsDoesNothingAndNoClosesThePopup)
     EXPECT_FALSE(layer->getIsHintUsed());
     EXPECT_FALSE(hintLayer()->isVisible());
     EXPECT_TRUE(menusEnabled());
+}
+
+TEST_F(HintTest, YesFollowsTheCoinsEarnedInTheShopOverlay)
+{
+    play(kStage, {}, 3, 4);
+    world.tapShop();
+    ShopScene* shop = dynamic_cast<ShopScene*>(world.layer()->getChildByTag(208));
+    ASSERT_NE(shop, nullptr);
+    const engine::Value watched(true);
+    for (int video = 0; video < 2; ++video) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(PlatformEvents::VideoCompleted,
+                                                                                   &watched);
+    }
+    world.tap(shop->getChildByTag(6)->getChildren().at(0));
+    world.harness.step();
+
+    world.tapHint();
+    ASSERT_NE(popup().yes, nullptr);
+    EXPECT_TRUE(popup().yes->isEnabled());
+    world.tap(popup().yes);
+    EXPECT_EQ(world.manager()->getTotalHintCoins(), 0);
+    EXPECT_TRUE(hintLayer()->isVisible());
 }
 
 TEST_F(HintTest, HintBoughtInAnEarlierGameOpensAtOnce)

@@ -17,7 +17,7 @@
 #include "Utils/GameViewHelper.h"
 
 #include "engine/audio/AudioPlayer.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
@@ -74,8 +74,8 @@ public:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setResourceRoot(ZUPO_BUILD_RESOURCES_DIR);
         files->setSearchPaths({"particle", "images", "data", "fonts", "sounds"});
-        // The two sheets that play draws from; the pause overlay loads its own.
-        for (const char* sheet : {"main_gameimage.plist", "main_language.plist"}) {
+        // The sheets that play and the shop draw from; the pause overlay loads its own.
+        for (const char* sheet : {"main_gameimage.plist", "main_gameimage2.plist", "main_language.plist"}) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
         }
         resetSingletons();
