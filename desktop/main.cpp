@@ -7,6 +7,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Scene/GameScene.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -112,6 +113,14 @@ std::unique_ptr<GLContext> openContext(const Options& options)
         log("zupo: drawing headless instead");
     }
     return HeadlessContext::create(options.frame);
+}
+
+/// A headless run plays into no audio device unless SDL_AUDIODRIVER names one; a window tries the player's drivers.
+void chooseAudioDrivers(const GLContext& context)
+{
+    if (context.isWindow()) return;
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    AudioPlayer::setDriverOrder(asked && *asked ? std::vector<std::string>{""} : std::vector<std::string>{});
 }
 
 /// Turns SDL's events into touches and life-cycle calls; false once the window is closed.
@@ -240,6 +249,7 @@ int main(int argc, char** argv)
         log("zupo: no GL ES 2 context, neither in a window nor headless");
         return 1;
     }
+    chooseAudioDrivers(*context);
     long frameLimit = options.frames > 0 ? options.frames : (context->isWindow() ? 0 : kDefaultHeadlessFrames);
     int status = 0;
     {
