@@ -221,9 +221,7 @@ void startFirstStage(const Size& frame, const std::string& resourceRoot)
     FileUtils* files = FileUtils::getInstance();
     files->setResourceRoot(resourceRoot);
     files->setSearchPaths({"particle", "images", "data", "fonts", "sounds"});
-    for (const char* sheet : {"main_gameimage.plist", "main_language.plist"}) {
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    }
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFiles({"main_gameimage.plist", "main_language.plist"});
     DataHelper* data = DataHelper::getInstance();
     data->getStageData();
     data->getMovesFromFile("resolve_tilemap.plist", true);

@@ -86,7 +86,8 @@ AudioPlayer::AudioPlayer()
             return;
         }
         if (firstFailure.empty()) {
-            firstFailure = std::string("no audio device opens with ") + driverName(driver) + " (" + SDL_GetError() + ")";
+            firstFailure =
+                std::string("no audio device opens with ") + driverName(driver) + " (" + SDL_GetError() + ")";
         }
     }
     log("AudioPlayer: %s; running silent", firstFailure.c_str());
