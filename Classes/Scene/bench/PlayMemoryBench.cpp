@@ -3,29 +3,9 @@
 // between them (goal: at most 1 MB).
 #include "Game/Layer/tests/PlayWorld.h"
 
+#include "engine/testing/Memory.h"
+
 #include <cstdio>
-#include <fstream>
-#include <string>
-
-namespace {
-
-/// The resident set size of this process in kilobytes, from /proc/self/status; 0 when it cannot be read.
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    while (status >> field) {
-        if (field == "VmRSS:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
-
-} // namespace
 
 int main()
 {
@@ -42,9 +22,9 @@ int main()
     world.goTo(1, 1);
     world.startGame();
     world.harness.step(kFirst - 1);
-    long first = residentKilobytes();
+    long first = engine::testing::memoryInUseKilobytes();
     world.harness.step(kLast - kFirst);
-    long last = residentKilobytes();
+    long last = engine::testing::memoryInUseKilobytes();
     std::printf("play scene headless: RSS %.1f MB at frame %d, %.1f MB at frame %d\n", first / 1024.0, kFirst,
                 last / 1024.0, kLast);
     std::printf("RSS growth from frame %d to frame %d: %.2f MB (goal: at most 1 MB)\n", kFirst, kLast,
