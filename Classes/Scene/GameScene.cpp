@@ -4,15 +4,17 @@
 #include "App/PrivateUserDefault.h"
 #include "App/SoundManager.h"
 #include "Bridge/AppCallOuts.h"
+#include "Game/Layer/GameLayer.h"
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Rules/PuzzleRules.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
@@ -143,7 +145,10 @@ void GameScene::gameStart()
 {
     scheduleUpdate();
     schedule(&GameScene::clockUpdate, kFrameInterval);
-    if (GameLayerNewStage* layer = getGameLayer()) layer->gameStart();
+    // The play layer at tag 2 is the board layer or the tile-map layer; either starts here.
+    Node* layer = getChildByTag(kTagGameLayer);
+    if (auto* boardLayer = dynamic_cast<GameLayerNewStage*>(layer)) boardLayer->gameStart();
+    else if (auto* tileMapLayer = dynamic_cast<GameLayer*>(layer)) tileMapLayer->gameStart();
     _isGameStart = true;
     GameManager::getInstance()->setIsClearStageFirstTime(false);
 }
@@ -155,7 +160,7 @@ void GameScene::gameEnd(bool)
     int stage = manager->getCurrentStage();
     if (!manager->isClearStage(stage, level)) manager->setIsClearStageFirstTime(true);
     manager->setGameEndTimes(manager->getGameEndTimes() + 1);
-    int newOpen = std::min(stage + 3, 60);
+    int newOpen = std::min(stage + 3, PuzzleRules::STAGES_PER_LEVEL);
     int open = manager->getUnlockedStageByLevel(level);
     manager->setUnlockedStageByLevel(level, std::max(open, newOpen));
     manager->setClearStage(stage, level, true);

@@ -1,9 +1,9 @@
 // Start-up: the time from exec to the first presented frame of `zupo --headless --frames 1` (it says "zupo: 1
 // frames" on stderr once that frame is presented), in runs paired with a floor program that does the least a
 // headless program can do to show a frame (a bare EGL context, one cleared framebuffer read back). It also loads
-// the game's sprite sheets in process, today's two and all seven that the full start-up loads, to tell what a
-// start with seven costs. Prints both medians and, last, their ratio.
-#include "engine/platform/Director.h"
+// the seven sprite sheets of the start-up in process, to tell how much of the start they take. Prints both medians
+// and, last, their ratio.
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
@@ -149,10 +149,9 @@ int main()
     std::filesystem::remove_all(dataHome);
     if (!ok) return 1;
 
-    double two = medianLoadMilliseconds({"main_gameimage.plist", "main_language.plist"});
-    double seven = medianLoadMilliseconds({"main_gameimage.plist", "main_gameimage2.plist", "main_gameimage3.plist",
-                                           "main_language.plist", "title_gameimage.plist", "housead_image.plist",
-                                           "help_gameimage.plist"});
+    double sheets = medianLoadMilliseconds({"main_gameimage.plist", "main_gameimage2.plist", "main_gameimage3.plist",
+                                            "main_language.plist", "title_gameimage.plist", "housead_image.plist",
+                                            "help_gameimage.plist"});
     double floorMedian = median(floorTimes);
     double zupoMedian = median(zupoTimes);
     std::printf("floor (bare EGL context, one cleared frame read back): median %.1f ms, peak RSS %.1f MB (%d runs)\n",
@@ -160,9 +159,8 @@ int main()
     std::printf("zupo --headless --frames 1, exec to first presented frame: median %.1f ms, peak RSS %.1f MB "
                 "(%d runs)\n",
                 zupoMedian, median(zupoPeaks), kPairs);
-    std::printf("sprite sheets loaded in process (median of %d): today's two %.1f ms, all seven %.1f ms; a start "
-                "with all seven, estimated: %.1f ms\n",
-                kLoads, two, seven, zupoMedian - two + seven);
+    std::printf("the seven sprite sheets of the start-up, loaded in process: median %.1f ms (%d loads)\n", sheets,
+                kLoads);
     std::printf("start to first frame: ratio %.2f (zupo median %.1f ms, bare EGL floor median %.1f ms)\n",
                 zupoMedian / floorMedian, zupoMedian, floorMedian);
     return 0;

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/PngDecoder.h"
 
 #include <GLES2/gl2.h>
@@ -64,6 +65,7 @@ Image::Image(int width, int height, const std::vector<std::uint8_t>& straightPix
 
 bool Image::initWithFile(const std::string& fullPath)
 {
+    if (!pictureFitsTexture(fullPath)) return false;
     std::string error = decodeFile(fullPath);
     if (!error.empty()) log("Image: cannot read '%s': %s", fullPath.c_str(), error.c_str());
     return error.empty();

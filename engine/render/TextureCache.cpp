@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ std::vector<Texture2D*> TextureCache::addImages(const std::vector<std::string>& 
         }
         auto same =
             std::find_if(loads.begin(), loads.end(), [&](const Load& load) { return load.fullPath == fullPath; });
+        if (same == loads.end() && !pictureFitsTexture(fullPath)) continue;
         loadOf[i] = static_cast<std::size_t>(same - loads.begin());
         if (same == loads.end()) loads.push_back(Load{fullPath, Image(), ""});
     }

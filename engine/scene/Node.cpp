@@ -1,11 +1,12 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/Touch.h"
-#include "engine/platform/Director.h"
+#include "engine/base/Touch.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Vertex.h"
+#include "engine/scene/NodeListeners.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -31,13 +32,15 @@ Node* Node::create()
 }
 
 Node::Node()
-    : _scheduler(Director::getInstance()->getScheduler()),
-      _actionManager(Director::getInstance()->getActionManager()),
-      _eventDispatcher(Director::getInstance()->getEventDispatcher())
 {
+    NodeServices& services = NodeServices::get();
+    _scheduler = services.getScheduler();
+    _actionManager = services.getNodeActions();
+    _eventDispatcher = services.getEventDispatcher();
+    _listeners = services.getNodeListeners();
     _scheduler->retain();
     _actionManager->retain();
-    _eventDispatcher->retain();
+    _listeners->retain();
 }
 
 Node::~Node()
@@ -46,8 +49,8 @@ Node::~Node()
     for (Node* child : _children) child->_parent = nullptr;
     _actionManager->removeAllActionsFromTarget(this);
     _scheduler->unscheduleAllForTarget(this);
-    _eventDispatcher->removeEventListenersForTarget(this);
-    _eventDispatcher->release();
+    _listeners->removeEventListenersForTarget(this);
+    _listeners->release();
     _actionManager->release();
     _scheduler->release();
     if (_glProgram) _glProgram->release();
@@ -396,7 +399,7 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    _eventDispatcher->removeEventListenersForTarget(this);
+    _listeners->removeEventListenersForTarget(this);
     Vector<Node*> children = _children;
     for (Node* child : children) child->cleanup();
 }
@@ -427,6 +430,24 @@ void Node::draw(Renderer*, const AffineTransform&, std::uint32_t) {}
 void Node::setGLProgram(GLProgram* program)
 {
     assignRetained(_glProgram, program);
+}
+
+GLProgram* Node::getProgramToDrawWith(Renderer* renderer, const char* standardName) const
+{
+    return _glProgram ? _glProgram : renderer->getProgram(standardName);
+}
+
+void Node::drawQuad(Renderer* renderer, const AffineTransform& transform, const Texture2D* texture, Vertex quad[4],
+                    const Color4B& color) const
+{
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = transform.apply(Vec2(quad[i].x, quad[i].y));
+        quad[i].x = p.x;
+        quad[i].y = p.y;
+        quad[i].color = color;
+    }
+    const char* standard = texture ? GLProgram::SHADER_POSITION_TEXTURE_COLOR : GLProgram::SHADER_POSITION_COLOR;
+    renderer->addQuad(_globalZOrder, getProgramToDrawWith(renderer, standard), texture, quad);
 }
 
 // --- Actions -----------------------------------------------------------------------------------------------------

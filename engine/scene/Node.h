@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -8,6 +7,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
+#include "engine/scene/NodeActions.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstdint>
@@ -16,12 +16,14 @@
 
 namespace engine {
 
-class ActionManager;
 class EventDispatcher;
 class GLProgram;
+class NodeListeners;
 class Renderer;
 class Scene;
+class Texture2D;
 class Touch;
+struct Vertex;
 
 /// A node of the scene graph: a transform, children drawn in z order, actions, timers and touch listeners.
 ///
@@ -209,10 +211,20 @@ public:
     void resume();
 
 protected:
-    /// The director's scheduler, action manager and event dispatcher, read when the node is made.
+    /// The program the node draws with: its own, else the renderer's standard program `standardName`.
+    GLProgram* getProgramToDrawWith(Renderer* renderer, const char* standardName) const;
+    /// Puts `quad` (corners in the node's space, in the order bottom-left, bottom-right, top-left, top-right)
+    /// into the frame: moved by `transform`, in `color` (premultiplied), over `texture` (none for a plain colour),
+    /// with the node's program or the standard one for it.
+    void drawQuad(Renderer* renderer, const AffineTransform& transform, const Texture2D* texture, Vertex quad[4],
+                  const Color4B& color) const;
+
+    /// The director's scheduler, actions and event dispatcher, read from the node services when the node is made.
     Scheduler* _scheduler;
-    ActionManager* _actionManager;
+    NodeActions* _actionManager;
     EventDispatcher* _eventDispatcher;
+    /// The event dispatcher as the node sees it, retained so that a node outliving the director can still leave.
+    NodeListeners* _listeners;
 
 private:
     void insertChild(Node* child, int localZOrder);

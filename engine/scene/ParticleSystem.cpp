@@ -2,12 +2,12 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/NodeServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,7 @@ bool ParticleSystem::init(const std::string& plistFile)
         std::string name = textureName->second.asString();
         std::size_t slash = path.rfind('/');
         std::string beside = files->fullPathForFilename(path.substr(0, slash + 1) + name);
-        TextureCache* textures = Director::getInstance()->getTextureCache();
+        TextureCache* textures = NodeServices::get().getTextureCache();
         _texture = textures->addImage(beside.empty() ? name : beside);
         if (_texture) _texture->retain();
     }
@@ -148,7 +148,7 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& transform, 
 {
     if (!renderer || _particles.empty()) return;
     const char* standard = _texture ? GLProgram::SHADER_POSITION_TEXTURE_COLOR : GLProgram::SHADER_POSITION_COLOR;
-    GLProgram* program = getGLProgram() ? getGLProgram() : renderer->getProgram(standard);
+    GLProgram* program = getProgramToDrawWith(renderer, standard);
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
     vertices.reserve(_particles.size() * 4);

@@ -2,17 +2,24 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
-#include "engine/render/GLProgram.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+Size designSize(const Texture2D* texture)
+{
+    return texture->getContentSize(NodeServices::get().getContentScaleFactor());
+}
+
+} // namespace
 
 Sprite* Sprite::create()
 {
@@ -36,7 +43,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
         log("Sprite::createWithTexture: null texture");
         return nullptr;
     }
-    return createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+    return createWithTexture(texture, Rect(Vec2::ZERO, designSize(texture)));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
@@ -86,8 +93,8 @@ bool Sprite::init()
 
 bool Sprite::initWithFile(const std::string& file)
 {
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(file);
-    return texture && initWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+    Texture2D* texture = NodeServices::get().getTextureCache()->addImage(file);
+    return texture && initWithTexture(texture, Rect(Vec2::ZERO, designSize(texture)));
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
@@ -96,7 +103,8 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
         log("Sprite: no texture to show");
         return false;
     }
-    init();
+    // Not the virtual init: a sprite kind whose own init picks its picture calls these forms from it.
+    Sprite::init();
     showPicture(texture, rect, false, Vec2::ZERO, rect.size);
     return true;
 }
@@ -107,7 +115,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
         log("Sprite: no sprite frame to show");
         return false;
     }
-    init();
+    Sprite::init();
     setSpriteFrame(frame);
     return true;
 }
@@ -151,7 +159,7 @@ void Sprite::setSpriteFrame(const std::string& name)
 
 void Sprite::setTexture(const std::string& file)
 {
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(file);
+    Texture2D* texture = NodeServices::get().getTextureCache()->addImage(file);
     if (texture) setTexture(texture);
 }
 
@@ -159,7 +167,7 @@ void Sprite::setTexture(Texture2D* texture)
 {
     if (!texture) return;
     assignRetained<SpriteFrame>(_spriteFrame, nullptr);
-    Size size = texture->getContentSize();
+    Size size = designSize(texture);
     showPicture(texture, Rect(Vec2::ZERO, size), false, Vec2::ZERO, size);
 }
 
@@ -192,7 +200,7 @@ void Sprite::getQuad(Vertex quad[4]) const
     quad[BL].y = quad[BR].y = y0;
     quad[TL].y = quad[TR].y = y1;
 
-    Size textureSize = _texture ? _texture->getContentSize() : Size(1, 1);
+    Size textureSize = _texture ? designSize(_texture) : Size(1, 1);
     if (textureSize.width <= 0 || textureSize.height <= 0) textureSize = Size(1, 1);
     float coveredWidth = _rotated ? _rect.size.height : _rect.size.width;
     float coveredHeight = _rotated ? _rect.size.width : _rect.size.height;
@@ -234,18 +242,9 @@ void Sprite::getQuad(Vertex quad[4]) const
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t)
 {
     if (!renderer || !_texture) return;
-    GLProgram* program = getGLProgram() ? getGLProgram()
-                                        : renderer->getProgram(GLProgram::SHADER_POSITION_TEXTURE_COLOR);
     Vertex quad[4];
     getQuad(quad);
-    Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
-    for (Vertex& vertex : quad) {
-        Vec2 p = transform.apply(Vec2(vertex.x, vertex.y));
-        vertex.x = p.x;
-        vertex.y = p.y;
-        vertex.color = color;
-    }
-    renderer->addQuad(getGlobalZOrder(), program, _texture, quad);
+    drawQuad(renderer, transform, _texture, quad, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ SpriteFrame* readFrame(const std::string& name, const ValueMap& fields, Texture2
         log("SpriteFrameCache: '%s' in '%s' has a malformed \"sourceSize\"", name.c_str(), sheetPath.c_str());
         return nullptr;
     }
-    float scale = Director::getInstance()->getContentScaleFactor();
+    float scale = NodeServices::get().getContentScaleFactor();
     if (scale <= 0) scale = 1;
     return SpriteFrame::create(texture, Rect(rect[0] / scale, rect[1] / scale, rect[2] / scale, rect[3] / scale),
                                rotated, Vec2(offset[0] / scale, offset[1] / scale),
@@ -164,7 +164,7 @@ void SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
 
     std::vector<std::string> texturePaths;
     for (const Sheet& sheet : sheets) texturePaths.push_back(sheet.texturePath);
-    std::vector<Texture2D*> textures = Director::getInstance()->getTextureCache()->addImages(texturePaths);
+    std::vector<Texture2D*> textures = NodeServices::get().getTextureCache()->addImages(texturePaths);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         if (!textures[i]) continue;
         std::vector<std::string>& names = _sheets[sheets[i].path];

@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/SoundManager.h"
 #include "Scene/PauseDelegate.h"
+#include "Scene/SelectStageScene.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 #include "Utils/MeterSprite.h"
@@ -14,11 +15,11 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/VisibleRect.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/director/Director.h"
+#include "engine/director/VisibleRect.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -210,12 +211,7 @@ void PauseLayer::titleTouched(Ref* sender)
     if (MenuItem* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     Director::getInstance()->resume();
     GameManager::getInstance()->setShouldMoveToCurrentPage(true);
-    openStageSelect();
-}
-
-void PauseLayer::openStageSelect()
-{
-    // Stage select's scene comes here: SelectStageScene::create(), replacing the running scene.
+    Director::getInstance()->replaceScene(SelectStageScene::create());
 }
 
 void PauseLayer::playTouched(Ref*)

@@ -1,10 +1,10 @@
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Memory.h"
 #include "engine/testing/Pixels.h"
+#include "engine/ui/LayerColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -49,7 +49,7 @@ TEST_F(TextureTest, ANameAndItsFullPathShareOneTextureSizedInDesignUnits)
     EXPECT_EQ(cache()->getTextureForKey("red.png"), byName);
     EXPECT_EQ(byName->getPixelsWide(), 8);
     EXPECT_EQ(byName->getPixelsHigh(), 4);
-    EXPECT_EQ(byName->getContentSize(), Size(4, 2)); // pixels / content scale factor 2
+    EXPECT_EQ(byName->getContentSize(2), Size(4, 2)); // pixels / content scale factor 2
     EXPECT_NE(byName->getName(), 0u);
 }
 
@@ -113,6 +113,20 @@ TEST_F(TextureTest, MissingAndCorruptPicturesGiveNullWithALogLineNamingTheFile)
         EXPECT_TRUE(logs.contains(name)) << name;
         EXPECT_EQ(Sprite::create(name), nullptr) << name;
     }
+}
+
+TEST_F(TextureTest, APictureLargerThanTheLargestTextureIsRefusedFromItsHeader)
+{
+    // A PNG signature and the start of an IHDR chunk claiming 65535 x 65535 pixels (16 GB once decoded).
+    {
+        std::ofstream huge(harness.writablePath() + "huge.png", std::ios::binary);
+        huge << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xff\xff\0\0\xff\xff\x08\x06\0\0\0", 29);
+    }
+    testing::LogCapture logs;
+    EXPECT_EQ(cache()->addImage("huge.png"), nullptr);
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_TRUE(logs.contains("huge.png': its header claims 65535 x 65535 pixels, more than the largest texture"))
+        << logs.lines()[0];
 }
 
 TEST(ImageTest, PngFilesKeepStraightAlphaThroughPremultipliedMemory)
