@@ -13,6 +13,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
@@ -164,6 +165,8 @@ void GameScene::gameEnd(bool)
     int open = manager->getUnlockedStageByLevel(level);
     manager->setUnlockedStageByLevel(level, std::max(open, newOpen));
     manager->setClearStage(stage, level, true);
+    // The one trace of a clear outside the store, for whoever watches a run of the program.
+    log("GameScene: level %d, stage %d cleared", level, stage);
 
     if (_isGameOver) return;
     _isGameOver = true;

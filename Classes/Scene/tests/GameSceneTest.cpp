@@ -110,13 +110,15 @@ TEST_P(UnlockTest, ClearOpensUpToThreeStagesBeyondTheClearedOne)
     EXPECT_FALSE(world.manager()->isClearStage(c.stage, 3));
 }
 
-TEST_F(GameSceneTest, FirstClearSetsTheFirstClearFlagAndCountsTheGameEnd)
+TEST_F(GameSceneTest, FirstClearSetsTheFirstClearFlagCountsTheGameEndAndIsLogged)
 {
     world.manager()->setGameEndTimes(4);
     GameScene* scene = play(2, 10);
+    engine::testing::LogCapture log;
     scene->gameEnd(false);
     EXPECT_TRUE(world.manager()->getIsClearStageFirstTime());
     EXPECT_EQ(world.manager()->getGameEndTimes(), 5);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"GameScene: level 2, stage 10 cleared"});
 }
 
 TEST_F(GameSceneTest, ClearingAClearedStageLeavesTheFirstClearFlagOff)
