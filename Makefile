@@ -28,8 +28,14 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 ## Build and play the game (a window where there is a display, headless otherwise).
+## Without a display it plays 3 s of the title headless and prints where the last frame was saved.
 play: build
-	$(BUILD)/desktop/zupo $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/desktop/zupo $(ARGS); \
+	else \
+	  $(BUILD)/desktop/zupo --headless --frames 180 --screenshot $(BUILD)/play.png $(ARGS) && \
+	  echo "no display: played 3 s headless; the last frame is $(CURDIR)/$(BUILD)/play.png"; \
+	fi
 
 ## Build and run every test twice: a normal build, then a sanitizer build.
 test: test-normal test-sanitize

@@ -2,7 +2,6 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 
 #include <cstdio>
@@ -24,8 +23,6 @@ std::string makeInputFolder()
         std::filesystem::remove_all(inputFolder(), ignored);
     });
     engine::setLogSink([](const std::string&) {});
-    // Readers that make nodes need the director's services (scheduler, action manager, dispatcher).
-    engine::Director::getInstance();
     engine::FileUtils::getInstance()->setResourceRoot(pattern);
     engine::FileUtils::getInstance()->setSearchPaths({});
     return pattern + "/";

@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace fuzz {
 
 /// The process's input folder (made on first use, removed at exit), ending with a separator. It is also the
-/// engine's resource root, with no search paths; the director is made, and log lines are dropped so that runs
-/// stay fast.
+/// engine's resource root, with no search paths, and log lines are dropped so that runs stay fast.
 const std::string& inputFolder();
 
 /// Writes `size` bytes as the file `name` in the input folder and gives its full path.
