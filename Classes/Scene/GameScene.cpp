@@ -7,6 +7,7 @@
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -226,7 +227,7 @@ void GameScene::titleTouched()
 
 void GameScene::openTitleScreen()
 {
-    // The title screen's scene comes here: TitleLayer::scene().
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void GameScene::moreAppsTouched()

@@ -3,6 +3,7 @@
 #include "App/PrivateUserDefault.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Director.h"
@@ -267,7 +268,7 @@ TEST_F(GameSceneTest, LeavingAddsOneToTheGameEnterCount)
     EXPECT_EQ(world.manager()->getGameEnterTimes(), 1);
 }
 
-TEST_F(GameSceneTest, TitleOperationEndsTheGame)
+TEST_F(GameSceneTest, TitleOperationEndsTheGameAndOpensTheTitle)
 {
     GameScene* scene = play();
     Director::getInstance()->pause();
@@ -277,6 +278,8 @@ TEST_F(GameSceneTest, TitleOperationEndsTheGame)
     EXPECT_TRUE(scene->getIsGameOver());
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+    world.harness.step();
+    EXPECT_NE(dynamic_cast<TitleLayer*>(Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(GameSceneTest, MoreAppsPlaysTheButtonSoundWithoutAJavaSide)
