@@ -8,9 +8,9 @@
 #include "Scene/GameScene.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/GLContext.h"
@@ -210,6 +210,7 @@ void startFirstStage(const Size& frame, const std::string& resourceRoot)
     director->setContentScaleFactor(2);
 
     FileUtils* files = FileUtils::getInstance();
+    files->setApplicationName("zupo");
     files->setResourceRoot(resourceRoot);
     files->setSearchPaths({"particle", "images", "data", "fonts", "sounds"});
     for (const char* sheet : {"main_gameimage.plist", "main_language.plist"}) {

@@ -1,7 +1,7 @@
 #include "App/GameManager.h"
 
 #include "Utils/TimerHelper.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"
 

@@ -7,9 +7,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Size.h"
 #include "engine/base/Value.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/AndroidLog.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Size.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Label.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/ui/Layer.h"
 
 /// A full-screen layer that takes every touch while it is on stage, so nothing under it reacts: the base of the
 /// overlays (pause and loading, help).

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-
-#include <cstdint>
+#include "engine/scene/NodeActions.h"
 
 namespace engine {
 
 class Node;
-
-/// Action tags are 64-bit so that unsigned 32-bit tags such as 0xC0C05002 keep their value.
-using ActionTag = std::int64_t;
 
 /// Something that changes a node over time, run by the action manager once a frame.
 class Action : public Ref {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/actions/Action.h"
-#include "engine/base/Ref.h"
+#include "engine/scene/NodeActions.h"
 
 #include <memory>
 #include <unordered_map>
@@ -13,23 +13,21 @@ class Node;
 
 /// Runs every node's actions once a frame. A node with actions is retained until its last action is gone, so
 /// an action can remove its own node from the scene safely.
-class ActionManager : public Ref {
+class ActionManager : public NodeActions {
 public:
     ActionManager();
     ~ActionManager() override;
 
-    /// Starts `action` on `target`; a paused target's actions wait until it is resumed.
-    void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
-    void removeActionByTag(ActionTag tag, Node* target);
-    void removeAllActionsFromTarget(Node* target);
+    void addAction(Action* action, Node* target, bool paused) override;
+    void removeAction(Action* action) override;
+    void removeActionByTag(ActionTag tag, Node* target) override;
+    void removeAllActionsFromTarget(Node* target) override;
     void removeAllActions();
-    /// The first running action of `target` with `tag`, or null.
-    Action* getActionByTag(ActionTag tag, const Node* target) const;
-    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    Action* getActionByTag(ActionTag tag, const Node* target) const override;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const override;
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
 
     void update(float dt);
 

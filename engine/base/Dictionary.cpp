@@ -3,7 +3,6 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -66,11 +65,6 @@ ValueMap Dictionary::toValueMap() const
         if (toValue(entry.second, "key \"" + entry.first + "\"", value)) values.emplace(entry.first, std::move(value));
     }
     return values;
-}
-
-bool Dictionary::writeToFile(const std::string& fullPath) const
-{
-    return FileUtils::getInstance()->writeToFile(toValueMap(), fullPath);
 }
 
 } // namespace engine

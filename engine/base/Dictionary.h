@@ -27,8 +27,6 @@ public:
     /// The dictionary as values: a `String` becomes a string, an `Array` an array, a `Dictionary` a dictionary;
     /// an object of any other kind is left out with a log line.
     ValueMap toValueMap() const;
-    /// Writes `toValueMap()` as an XML property list at `fullPath`, atomically; false (logged) when it fails.
-    bool writeToFile(const std::string& fullPath) const;
 
 private:
     Dictionary() = default;

@@ -1,7 +1,7 @@
 // Cost of one frame (update only, nothing drawn) of a tree of 1,000 nodes with 1,000 running actions.
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

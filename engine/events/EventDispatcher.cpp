@@ -1,12 +1,12 @@
 #include "engine/events/EventDispatcher.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Touch.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/EventTouch.h"
-#include "engine/events/Touch.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>

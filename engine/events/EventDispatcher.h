@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 #include "engine/events/EventListener.h"
+#include "engine/scene/NodeListeners.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +24,7 @@ class Node;
 /// listeners of fixed positive priority. A listener attached to a node that is not running is skipped; so is a
 /// touch listener whose node or an ancestor of it is hidden. Listeners added during a dispatch hear the next
 /// event; listeners removed during a dispatch are not called again.
-class EventDispatcher : public Ref {
+class EventDispatcher : public NodeListeners {
 public:
     EventDispatcher();
     ~EventDispatcher() override;
@@ -38,8 +38,7 @@ public:
                                                 std::function<void(EventCustom*)> callback);
 
     void removeEventListener(EventListener* listener);
-    /// Removes the listeners attached to `target` (and to its descendants when `recursive`).
-    void removeEventListenersForTarget(Node* target, bool recursive = false);
+    void removeEventListenersForTarget(Node* target, bool recursive = false) override;
     void removeCustomEventListeners(const std::string& eventName);
     void removeAllEventListeners();
     std::size_t getListenerCount() const { return _listeners.size(); }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Map.h"
+#include "engine/base/Touch.h"
 #include "engine/base/Vec2.h"
-#include "engine/events/Touch.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include "engine/platform/FileIO.h"
 #include "engine/platform/PropertyList.h"
 
+#include <cerrno> // program_invocation_short_name
 #include <cstdlib>
 #include <system_error>
 #include <filesystem>
@@ -27,14 +28,6 @@ std::string withSeparator(std::string path)
 bool isAbsolute(const std::string& path)
 {
     return !path.empty() && path[0] == '/';
-}
-
-std::string defaultWritablePath()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && isAbsolute(dataHome)) return withSeparator(dataHome) + "zupo/";
-    const char* home = std::getenv("HOME");
-    return withSeparator(home && *home ? home : "/tmp") + ".local/share/zupo/";
 }
 
 } // namespace
@@ -73,6 +66,21 @@ const std::string& FileUtils::getWritablePath()
                          failure.message().c_str());
     }
     return _writablePath;
+}
+
+void FileUtils::setApplicationName(const std::string& name)
+{
+    _applicationName = name;
+}
+
+std::string FileUtils::defaultWritablePath() const
+{
+    std::string name = _applicationName.empty() ? program_invocation_short_name : _applicationName;
+    std::string folder = name + "/";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && isAbsolute(dataHome)) return withSeparator(dataHome) + folder;
+    const char* home = std::getenv("HOME");
+    return withSeparator(home && *home ? home : "/tmp") + ".local/share/" + folder;
 }
 
 void FileUtils::setWritablePath(const std::string& path)

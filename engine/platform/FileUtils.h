@@ -29,8 +29,10 @@ public:
     void setResourceRoot(const std::string& path);
     const std::string& getResourceRoot() const { return _resourceRoot; }
 
-    /// The folder the game writes into, ending with a separator. The default, $XDG_DATA_HOME/zupo/ (or
-    /// ~/.local/share/zupo/), is created when first asked for; a folder set here must exist.
+    /// The program's name, which names its default writable folder (default: the name the program was run by).
+    void setApplicationName(const std::string& name);
+    /// The folder the game writes into, ending with a separator. The default, $XDG_DATA_HOME/<application name>/
+    /// (or ~/.local/share/<application name>/), is created when first asked for; a folder set here must exist.
     const std::string& getWritablePath();
     /// Sets the writable folder (a separator is added when missing); an empty path goes back to the default.
     void setWritablePath(const std::string& path);
@@ -58,12 +60,14 @@ private:
 
     /// Reads and parses the property list `filename` names; Null when missing, malformed or of another root kind.
     Value readPropertyList(const std::string& filename, Value::Type rootType) const;
+    std::string defaultWritablePath() const;
     /// The file's contents; false when it is missing (silently) or unreadable (logged).
     bool readFile(const std::string& filename, std::string& contents) const;
 
     std::vector<std::string> _searchPaths;
     std::string _resourceRoot;
     std::string _writablePath;
+    std::string _applicationName;
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/GLProgram.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 
@@ -10,6 +9,8 @@
 namespace engine {
 
 namespace {
+
+Renderer* s_currentRenderer = nullptr;
 
 /// The first lines of a GL info log, joined so that a failure stays one log line.
 std::string oneLine(std::string text)
@@ -51,8 +52,12 @@ GLuint compile(GLenum type, const std::string& source, const std::string& name)
 
 GLProgram* GLProgram::getBuiltin(const std::string& name)
 {
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    return renderer ? renderer->getProgram(name) : nullptr;
+    return s_currentRenderer ? s_currentRenderer->getProgram(name) : nullptr;
+}
+
+void GLProgram::setCurrentRenderer(Renderer* renderer)
+{
+    s_currentRenderer = renderer;
 }
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile)
@@ -154,10 +159,9 @@ void GLProgram::use()
     if (_linked) glUseProgram(_program);
 }
 
-void GLProgram::setUniformsForBuiltins()
+void GLProgram::setUniformsForBuiltins(const Renderer& renderer)
 {
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    if (renderer) setMVPMatrix(renderer->getProjection() * renderer->getMatrix());
+    setMVPMatrix(renderer.getProjection() * renderer.getMatrix());
 }
 
 void GLProgram::setMVPMatrix(const Mat4& mvp)

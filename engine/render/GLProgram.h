@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 /// A GLSL ES 1.00 shader program.
 ///
 /// Every program of the engine reads its vertices through the standard attributes, bound to fixed indices:
@@ -38,6 +40,8 @@ public:
 
     /// The current renderer's standard program called `name`; null without a renderer or for another name.
     static GLProgram* getBuiltin(const std::string& name);
+    /// Makes `renderer` (null for none) the current one: the director sets the renderer it draws with.
+    static void setCurrentRenderer(Renderer* renderer);
 
     /// A program compiled from two files found through the search paths, not yet linked: bind the attributes,
     /// then `link`. Null, with a log line naming the file, when a file is missing or does not compile.
@@ -58,8 +62,8 @@ public:
 
     /// Makes this the program GL draws with.
     void use();
-    /// Sets "u_MVPMatrix" from the current renderer's projection and the top of its model-view stack.
-    void setUniformsForBuiltins();
+    /// Sets "u_MVPMatrix" from the renderer's projection and the top of its model-view stack.
+    void setUniformsForBuiltins(const Renderer& renderer);
     /// Sets "u_MVPMatrix" to `mvp`.
     void setMVPMatrix(const Mat4& mvp);
     GLint getUniformLocation(const std::string& name) const;

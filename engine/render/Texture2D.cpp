@@ -1,7 +1,6 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/base/Create.h"
-#include "engine/platform/Director.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
 
@@ -38,10 +37,9 @@ bool Texture2D::init(const Image& image)
     return true;
 }
 
-Size Texture2D::getContentSize() const
+Size Texture2D::getContentSize(float contentScaleFactor) const
 {
-    float scale = Director::getInstance()->getContentScaleFactor();
-    if (scale <= 0) scale = 1;
+    float scale = contentScaleFactor > 0 ? contentScaleFactor : 1;
     return Size(_pixelsWide / scale, _pixelsHigh / scale);
 }
 

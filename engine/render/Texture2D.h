@@ -23,8 +23,8 @@ public:
     unsigned getName() const { return _name; }
     int getPixelsWide() const { return _pixelsWide; }
     int getPixelsHigh() const { return _pixelsHigh; }
-    /// The size in design units: the pixel size divided by the director's content scale factor.
-    Size getContentSize() const;
+    /// The size in design units: the pixel size divided by `contentScaleFactor` (texture pixels per unit).
+    Size getContentSize(float contentScaleFactor) const;
 
 private:
     unsigned _name = 0;

@@ -2,13 +2,13 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/NodeServices.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -164,7 +164,7 @@ std::string Label::fontPath() const
 void Label::layout()
 {
     assignRetained<Texture2D>(_texture, nullptr);
-    float scale = Director::getInstance()->getContentScaleFactor();
+    float scale = NodeServices::get().getContentScaleFactor();
     if (scale <= 0) scale = 1;
     Size canvasSize = _dimensions * scale;
     std::string path = fontPath();

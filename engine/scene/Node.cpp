@@ -1,11 +1,10 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/Touch.h"
-#include "engine/platform/Director.h"
+#include "engine/base/Touch.h"
 #include "engine/render/GLProgram.h"
+#include "engine/scene/NodeListeners.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -31,13 +30,15 @@ Node* Node::create()
 }
 
 Node::Node()
-    : _scheduler(Director::getInstance()->getScheduler()),
-      _actionManager(Director::getInstance()->getActionManager()),
-      _eventDispatcher(Director::getInstance()->getEventDispatcher())
 {
+    NodeServices& services = NodeServices::get();
+    _scheduler = services.getScheduler();
+    _actionManager = services.getNodeActions();
+    _eventDispatcher = services.getEventDispatcher();
+    _listeners = services.getNodeListeners();
     _scheduler->retain();
     _actionManager->retain();
-    _eventDispatcher->retain();
+    _listeners->retain();
 }
 
 Node::~Node()
@@ -46,8 +47,8 @@ Node::~Node()
     for (Node* child : _children) child->_parent = nullptr;
     _actionManager->removeAllActionsFromTarget(this);
     _scheduler->unscheduleAllForTarget(this);
-    _eventDispatcher->removeEventListenersForTarget(this);
-    _eventDispatcher->release();
+    _listeners->removeEventListenersForTarget(this);
+    _listeners->release();
     _actionManager->release();
     _scheduler->release();
     if (_glProgram) _glProgram->release();
@@ -396,7 +397,7 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    _eventDispatcher->removeEventListenersForTarget(this);
+    _listeners->removeEventListenersForTarget(this);
     Vector<Node*> children = _children;
     for (Node* child : children) child->cleanup();
 }

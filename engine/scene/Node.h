@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -8,6 +7,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
+#include "engine/scene/NodeActions.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstdint>
@@ -16,9 +16,9 @@
 
 namespace engine {
 
-class ActionManager;
 class EventDispatcher;
 class GLProgram;
+class NodeListeners;
 class Renderer;
 class Scene;
 class Touch;
@@ -209,10 +209,12 @@ public:
     void resume();
 
 protected:
-    /// The director's scheduler, action manager and event dispatcher, read when the node is made.
+    /// The director's scheduler, actions and event dispatcher, read from the node services when the node is made.
     Scheduler* _scheduler;
-    ActionManager* _actionManager;
+    NodeActions* _actionManager;
     EventDispatcher* _eventDispatcher;
+    /// The event dispatcher as the node sees it, retained so that a node outliving the director can still leave.
+    NodeListeners* _listeners;
 
 private:
     void insertChild(Node* child, int localZOrder);

@@ -2,12 +2,12 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/NodeServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,7 @@ bool ParticleSystem::init(const std::string& plistFile)
         std::string name = textureName->second.asString();
         std::size_t slash = path.rfind('/');
         std::string beside = files->fullPathForFilename(path.substr(0, slash + 1) + name);
-        TextureCache* textures = Director::getInstance()->getTextureCache();
+        TextureCache* textures = NodeServices::get().getTextureCache();
         _texture = textures->addImage(beside.empty() ? name : beside);
         if (_texture) _texture->retain();
     }

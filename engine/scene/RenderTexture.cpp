@@ -3,11 +3,11 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeServices.h"
 
 #include <GLES2/gl2.h>
 
@@ -26,11 +26,11 @@ bool RenderTexture::init(int width, int height)
         log("RenderTexture: cannot make a texture of %d x %d", width, height);
         return false;
     }
-    if (!Director::getInstance()->getRenderer()) {
+    if (!NodeServices::get().getRenderer()) {
         log("RenderTexture: nothing draws (no renderer)");
         return false;
     }
-    float scale = Director::getInstance()->getContentScaleFactor();
+    float scale = NodeServices::get().getContentScaleFactor();
     int pixelsWide = static_cast<int>(std::lround(width * scale));
     int pixelsHigh = static_cast<int>(std::lround(height * scale));
     if (!_frameBuffer.init(pixelsWide, pixelsHigh, "RenderTexture")) return false;
@@ -40,7 +40,7 @@ bool RenderTexture::init(int width, int height)
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a)
 {
-    Renderer* renderer = Director::getInstance()->getRenderer();
+    Renderer* renderer = NodeServices::get().getRenderer();
     if (!renderer || _drawing) return;
     renderer->beginTarget(_frameBuffer.getName(), _frameBuffer.getPixelWidth(), _frameBuffer.getPixelHeight(), _size,
                           Color4F(r * a, g * a, b * a, a));
@@ -49,14 +49,14 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a)
 
 void RenderTexture::visit(Node* node)
 {
-    Renderer* renderer = Director::getInstance()->getRenderer();
+    Renderer* renderer = NodeServices::get().getRenderer();
     if (!node || !renderer || !_drawing) return;
     node->visit(renderer, AffineTransform::IDENTITY, 0);
 }
 
 void RenderTexture::end()
 {
-    Renderer* renderer = Director::getInstance()->getRenderer();
+    Renderer* renderer = NodeServices::get().getRenderer();
     if (!renderer || !_drawing) return;
     renderer->endTarget();
     _drawing = false;

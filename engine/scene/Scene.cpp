@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/base/Create.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/NodeServices.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ bool Scene::init()
 {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(NodeServices::get().getWinSize());
     return true;
 }
 

@@ -2,17 +2,26 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+Size designSize(const Texture2D* texture)
+{
+    return texture->getContentSize(NodeServices::get().getContentScaleFactor());
+}
+
+} // namespace
 
 Sprite* Sprite::create()
 {
@@ -36,7 +45,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
         log("Sprite::createWithTexture: null texture");
         return nullptr;
     }
-    return createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+    return createWithTexture(texture, Rect(Vec2::ZERO, designSize(texture)));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
@@ -86,8 +95,8 @@ bool Sprite::init()
 
 bool Sprite::initWithFile(const std::string& file)
 {
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(file);
-    return texture && initWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+    Texture2D* texture = NodeServices::get().getTextureCache()->addImage(file);
+    return texture && initWithTexture(texture, Rect(Vec2::ZERO, designSize(texture)));
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
@@ -151,7 +160,7 @@ void Sprite::setSpriteFrame(const std::string& name)
 
 void Sprite::setTexture(const std::string& file)
 {
-    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(file);
+    Texture2D* texture = NodeServices::get().getTextureCache()->addImage(file);
     if (texture) setTexture(texture);
 }
 
@@ -159,7 +168,7 @@ void Sprite::setTexture(Texture2D* texture)
 {
     if (!texture) return;
     assignRetained<SpriteFrame>(_spriteFrame, nullptr);
-    Size size = texture->getContentSize();
+    Size size = designSize(texture);
     showPicture(texture, Rect(Vec2::ZERO, size), false, Vec2::ZERO, size);
 }
 
@@ -192,7 +201,7 @@ void Sprite::getQuad(Vertex quad[4]) const
     quad[BL].y = quad[BR].y = y0;
     quad[TL].y = quad[TR].y = y1;
 
-    Size textureSize = _texture ? _texture->getContentSize() : Size(1, 1);
+    Size textureSize = _texture ? designSize(_texture) : Size(1, 1);
     if (textureSize.width <= 0 || textureSize.height <= 0) textureSize = Size(1, 1);
     float coveredWidth = _rotated ? _rect.size.height : _rect.size.width;
     float coveredHeight = _rotated ? _rect.size.width : _rect.size.height;

@@ -1,10 +1,10 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <cstdlib>
@@ -66,7 +66,7 @@ Texture2D* loadSheetTexture(const std::string& textureName, const std::string& s
         log("SpriteFrameCache: the texture '%s' of '%s' does not exist", textureName.c_str(), sheetPath.c_str());
         return nullptr;
     }
-    return Director::getInstance()->getTextureCache()->addImage(path);
+    return NodeServices::get().getTextureCache()->addImage(path);
 }
 
 /// The frame described by `fields`, or null with a log line saying what is wrong.
@@ -101,7 +101,7 @@ SpriteFrame* readFrame(const std::string& name, const ValueMap& fields, Texture2
         log("SpriteFrameCache: '%s' in '%s' has a malformed \"sourceSize\"", name.c_str(), sheetPath.c_str());
         return nullptr;
     }
-    float scale = Director::getInstance()->getContentScaleFactor();
+    float scale = NodeServices::get().getContentScaleFactor();
     if (scale <= 0) scale = 1;
     return SpriteFrame::create(texture, Rect(rect[0] / scale, rect[1] / scale, rect[2] / scale, rect[3] / scale),
                                rotated, Vec2(offset[0] / scale, offset[1] / scale),

@@ -1,7 +1,7 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/audio/AudioPlayer.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"

@@ -12,7 +12,7 @@ namespace testing {
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zupo-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("TempFolder: mkdtemp failed for " + pattern);
     _path = pattern + "/";
 }

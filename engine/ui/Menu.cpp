@@ -1,8 +1,8 @@
 #include "engine/ui/Menu.h"
 
 #include "engine/base/Create.h"
-#include "engine/events/Touch.h"
-#include "engine/platform/Director.h"
+#include "engine/base/Touch.h"
+#include "engine/scene/NodeServices.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ bool Menu::initWithArray(const Vector<MenuItem*>& items)
     _enabled = true;
     _selectedItem = nullptr;
     _state = State::Waiting;
-    Size window = Director::getInstance()->getWinSize();
+    Size window = NodeServices::get().getWinSize();
     setPosition(window.width / 2, window.height / 2);
     int z = 0;
     for (MenuItem* item : items) addChild(item, z++);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Vector.h"
-#include "engine/scene/Layer.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/MenuItem.h"
 
 namespace engine {

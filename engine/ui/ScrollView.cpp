@@ -2,7 +2,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Timing.h"
-#include "engine/events/Touch.h"
+#include "engine/base/Touch.h"
 #include "engine/ui/ScrollDefaults.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/base/Create.h"
+#include "engine/base/Touch.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/events/Touch.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "App/GameManager.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/testing/Harness.h"

@@ -6,8 +6,8 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/events/Touch.h"
-#include "engine/platform/Director.h"
+#include "engine/base/Touch.h"
+#include "engine/director/Director.h"
 
 #include <algorithm>
 

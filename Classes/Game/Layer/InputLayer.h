@@ -3,7 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Map.h"
 #include "engine/base/Vec2.h"
-#include "engine/scene/Layer.h"
+#include "engine/ui/Layer.h"
 
 #include <array>
 #include <vector>

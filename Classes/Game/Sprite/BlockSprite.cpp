@@ -1,6 +1,6 @@
 #include "Game/Sprite/BlockSprite.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 
 #include <cmath>
 #include <new>

@@ -5,8 +5,8 @@
 #include "Game/Layer/PauseLayer.h"
 #include "Scene/TitleLayer.h"
 
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 

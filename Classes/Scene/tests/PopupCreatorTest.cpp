@@ -3,7 +3,7 @@
 #include "Scene/tests/ScreenWorld.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Pixels.h"
 #include "engine/testing/RecordingMenuItem.h"

@@ -1,7 +1,7 @@
 #include "Utils/GameViewHelper.h"
 
 #include "Utils/CommonFunction.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Label.h"
 #include "engine/testing/Harness.h"

@@ -2,7 +2,7 @@
 
 #include "WidgetTestFrames.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Menu.h"

@@ -1,6 +1,6 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"

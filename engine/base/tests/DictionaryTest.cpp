@@ -74,7 +74,7 @@ TEST(DictionaryTest, WritesAPropertyListOfStringsArraysAndDictionaries)
     solveList->setObject(inner, "inner");
 
     std::string path = harness.writablePath() + "mode_tilemap.plist";
-    ASSERT_TRUE(solveList->writeToFile(path));
+    ASSERT_TRUE(FileUtils::getInstance()->writeToFile(solveList->toValueMap(), path));
     ValueMap expected{
         {"Item_001", Value(ValueVector{Value("3,5,0,2,2,0"), Value("1,2,1,1,3,1")})},
         {"Item_002", Value(ValueVector{Value("3,5,0,2,2,0"), Value("1,2,1,1,3,2")})},
@@ -83,8 +83,6 @@ TEST(DictionaryTest, WritesAPropertyListOfStringsArraysAndDictionaries)
     EXPECT_EQ(FileUtils::getInstance()->getValueMapFromFile(path), expected);
     EXPECT_EQ(logs.lines(), std::vector<std::string>{
                                 "Dictionary: the object at key \"other\" is not a String, an Array or a Dictionary; it is left out"});
-
-    EXPECT_FALSE(solveList->writeToFile(harness.writablePath() + "missing/folder/x.plist"));
 }
 
 } // namespace

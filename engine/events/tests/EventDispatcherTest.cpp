@@ -1,13 +1,13 @@
+#include "engine/base/Touch.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/events/Touch.h"
-#include "engine/platform/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Layer.h"
 
 #include <gtest/gtest.h>
 

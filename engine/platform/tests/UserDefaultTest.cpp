@@ -1,6 +1,6 @@
 #include "engine/platform/UserDefault.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"

@@ -1,10 +1,10 @@
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Pixels.h"
+#include "engine/ui/LayerColor.h"
 
 #include <gtest/gtest.h>
 

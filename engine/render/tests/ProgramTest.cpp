@@ -1,4 +1,4 @@
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Texture2D.h"

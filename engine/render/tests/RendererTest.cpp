@@ -1,11 +1,11 @@
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/CustomCommand.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Pixels.h"
+#include "engine/ui/LayerColor.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ public:
             renderer->pushMatrix();
             renderer->loadMatrix(_modelView);
             program->use();
-            program->setUniformsForBuiltins();
+            program->setUniformsForBuiltins(*renderer);
             glUniform4f(program->getUniformLocation(GLProgram::UNIFORM_NAME_COLOR), 0, 1, 0, 1);
             const GLfloat square[] = {0, 0, 20, 0, 20, 20, 0, 20};
             glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_POSITION);

@@ -1,4 +1,4 @@
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -48,7 +48,7 @@ TEST_F(TextureTest, ANameAndItsFullPathShareOneTextureSizedInDesignUnits)
     EXPECT_EQ(cache()->getTextureForKey("red.png"), byName);
     EXPECT_EQ(byName->getPixelsWide(), 8);
     EXPECT_EQ(byName->getPixelsHigh(), 4);
-    EXPECT_EQ(byName->getContentSize(), Size(4, 2)); // pixels / content scale factor 2
+    EXPECT_EQ(byName->getContentSize(2), Size(4, 2)); // pixels / content scale factor 2
     EXPECT_NE(byName->getName(), 0u);
 }
 

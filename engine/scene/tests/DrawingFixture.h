@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

@@ -1,9 +1,9 @@
 #include "DrawingFixture.h"
 
 #include "engine/render/Image.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LayerColor.h"
 
 namespace scenetests {
 namespace {

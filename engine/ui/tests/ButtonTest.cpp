@@ -1,12 +1,12 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>

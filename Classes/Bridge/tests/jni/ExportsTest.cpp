@@ -2,9 +2,9 @@
 #include "Bridge/PlatformEvents.h"
 
 #include "engine/base/Value.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

@@ -3,7 +3,7 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Sprite/BlockSprite.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"

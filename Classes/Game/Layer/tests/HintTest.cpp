@@ -3,9 +3,9 @@
 #include "App/PrivateUserDefault.h"
 #include "Game/Sprite/BlockSprite.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/MenuItemSprite.h"
 
 #include <gtest/gtest.h>

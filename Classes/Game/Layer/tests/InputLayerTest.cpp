@@ -2,7 +2,7 @@
 #include "Game/Layer/TouchDelegate.h"
 #include "Game/Layer/TouchPoint.h"
 
-#include "engine/events/Touch.h"
+#include "engine/base/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 

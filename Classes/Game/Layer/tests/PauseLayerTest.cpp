@@ -4,11 +4,11 @@
 #include "Scene/PauseDelegate.h"
 #include "Utils/MeterSprite.h"
 
-#include "engine/platform/Director.h"
-#include "engine/platform/VisibleRect.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/director/Director.h"
+#include "engine/director/VisibleRect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/MenuItemSprite.h"
 
 #include <gtest/gtest.h>

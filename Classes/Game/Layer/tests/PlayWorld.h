@@ -13,7 +13,7 @@
 #include "Utils/GameViewHelper.h"
 
 #include "engine/audio/AudioPlayer.h"
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"

@@ -1,6 +1,6 @@
 #include "Game/Sprite/BlockSprite.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"

@@ -5,6 +5,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
 #include "engine/events/TouchInput.h"
+#include "engine/scene/NodeServices.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ class TextureCache;
 ///
 /// Time advances only through `mainLoop`. Scene changes asked for during a frame take effect at the start of the
 /// next one: the old scene exits and (when replaced) is cleaned up and released, then the new one enters.
-class Director : public Ref {
+class Director : public Ref, public NodeServices {
 public:
     /// The director of the process, made on first use.
     static Director* getInstance();
@@ -41,11 +42,11 @@ public:
     GLView* getOpenGLView() const { return _view; }
     void setOpenGLView(GLView* view);
     /// The window size in design units (the design size fitted to the frame by the view's policy).
-    Size getWinSize() const;
+    Size getWinSize() const override;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
     /// Texture pixels per design unit.
-    float getContentScaleFactor() const { return _contentScaleFactor; }
+    float getContentScaleFactor() const override { return _contentScaleFactor; }
     void setContentScaleFactor(float factor) { _contentScaleFactor = factor; }
     double getAnimationInterval() const { return _animationInterval; }
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
@@ -71,15 +72,17 @@ public:
     void startAnimation() { _animating = true; }
     bool isAnimating() const { return _animating; }
 
-    Scheduler* getScheduler() const { return _scheduler; }
+    Scheduler* getScheduler() const override { return _scheduler; }
     ActionManager* getActionManager() const { return _actionManager; }
-    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+    NodeActions* getNodeActions() const override;
+    EventDispatcher* getEventDispatcher() const override { return _eventDispatcher; }
+    NodeListeners* getNodeListeners() const override;
     TouchInput& getTouchInput() { return *_touchInput; }
     /// Where frames are drawn; null draws nothing (frames still update and visit the scene).
-    void setRenderer(Renderer* renderer) { _renderer = renderer; }
-    Renderer* getRenderer() const { return _renderer; }
+    void setRenderer(Renderer* renderer);
+    Renderer* getRenderer() const override { return _renderer; }
     /// The textures loaded from files, made on first use; ends with the director.
-    TextureCache* getTextureCache();
+    TextureCache* getTextureCache() override;
 
     using CaptureCallback = std::function<void(bool succeeded, const std::string& fullPath)>;
     /// Captures the next frame drawn into the PNG file `fileName` of the writable folder (an absolute path is

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/scene/Layer.h"
+#include "engine/ui/Layer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/events/Touch.h"
+#include "engine/base/Touch.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/platform/VisibleRect.h"
+#include "engine/director/VisibleRect.h"
 
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/scene/Layer.h"
+#include "engine/ui/Layer.h"
 
 #include "engine/base/Create.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/platform/Director.h"
+#include "engine/scene/NodeServices.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ bool Layer::init()
 {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(NodeServices::get().getWinSize());
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/platform/VisibleRect.h"
+#include "engine/director/VisibleRect.h"
 
 #include "engine/testing/Harness.h"
 

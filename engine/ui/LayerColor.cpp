@@ -1,9 +1,9 @@
-#include "engine/scene/LayerColor.h"
+#include "engine/ui/LayerColor.h"
 
 #include "engine/base/Create.h"
-#include "engine/platform/Director.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NodeServices.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ bool LayerColor::init()
 
 bool LayerColor::initWithColor(const Color4B& color)
 {
-    Size window = Director::getInstance()->getWinSize();
+    Size window = NodeServices::get().getWinSize();
     return initWithColor(color, window.width, window.height);
 }
 

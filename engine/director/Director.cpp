@@ -1,4 +1,4 @@
-#include "engine/platform/Director.h"
+#include "engine/director/Director.h"
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AffineTransform.h"
@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,14 @@ namespace engine {
 namespace {
 
 Director* s_director = nullptr;
+
+NodeServices& makeDirector()
+{
+    return *Director::getInstance();
+}
+
+// A node made before anyone asked for the director makes it.
+const bool s_makesNodeServices = (NodeServices::setMaker(makeDirector), true);
 
 } // namespace
 
@@ -39,6 +48,7 @@ void Director::destroyInstance()
     Director* director = s_director;
     director->end();
     s_director = nullptr;
+    NodeServices::install(nullptr);
     director->release();
     AutoreleasePool::getInstance().clear();
     // A clean end keeps what the scenes stored, up to their last onExit.
@@ -49,6 +59,7 @@ Director::Director()
     : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
       _touchInput(std::make_unique<TouchInput>(_eventDispatcher))
 {
+    NodeServices::install(this);
     ActionManager* actions = _actionManager;
     _scheduler->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false, [actions](float dt) { actions->update(dt); });
 }
@@ -79,11 +90,28 @@ void Director::end()
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     assignRetained<GLView>(_view, nullptr);
+    setRenderer(nullptr);
     AutoreleasePool::getInstance().clear();
     // The scenes that asked for captures are gone; so are the frames and textures their sprites drew with.
     _captures.clear();
     SpriteFrameCache::destroyInstance();
     assignRetained<TextureCache>(_textureCache, nullptr);
+}
+
+NodeActions* Director::getNodeActions() const
+{
+    return _actionManager;
+}
+
+NodeListeners* Director::getNodeListeners() const
+{
+    return _eventDispatcher;
+}
+
+void Director::setRenderer(Renderer* renderer)
+{
+    _renderer = renderer;
+    GLProgram::setCurrentRenderer(renderer);
 }
 
 TextureCache* Director::getTextureCache()

@@ -1,0 +1,63 @@
+# Fails when an engine source includes against the floors: each area may include only its own headers and those
+# of lower floors, and nothing outside engine/. Tests, benchmarks and the test harness may include anything.
+#
+#   cmake -DENGINE_DIR=<folder holding engine/> "-DFLOORS=base|platform|render audio|..." -P CheckFloors.cmake
+#
+# FLOORS lists the floors lowest first, separated by "|"; the areas of one floor are separated by spaces and do
+# not include each other.
+
+if(NOT ENGINE_DIR OR NOT FLOORS)
+  message(FATAL_ERROR "CheckFloors: ENGINE_DIR and FLOORS are needed")
+endif()
+
+string(REPLACE "|" ";" floors "${FLOORS}")
+set(level 0)
+foreach(floor ${floors})
+  string(REPLACE " " ";" areas "${floor}")
+  foreach(area ${areas})
+    set(floor_of_${area} ${level})
+  endforeach()
+  math(EXPR level "${level} + 1")
+endforeach()
+
+file(GLOB_RECURSE sources RELATIVE ${ENGINE_DIR} ${ENGINE_DIR}/engine/*.h ${ENGINE_DIR}/engine/*.cpp)
+list(SORT sources)
+set(faults 0)
+foreach(source ${sources})
+  if(source MATCHES "/tests/|/bench/|^engine/testing/")
+    continue()
+  endif()
+  if(NOT source MATCHES "^engine/([^/]+)/[^/]+$")
+    message("${source}: not inside an area folder of engine/")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  set(area ${CMAKE_MATCH_1})
+  if(NOT DEFINED floor_of_${area})
+    message("${source}: engine/${area}/ is on no floor; give it one in engine/CMakeLists.txt and CONVENTIONS.md")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  file(STRINGS ${ENGINE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(NOT header MATCHES "^engine/([^/]+)/")
+      message("${source} includes ${header}: an engine source includes engine headers only, by path from the root")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
+    set(used ${CMAKE_MATCH_1})
+    if(used STREQUAL area)
+      continue()
+    endif()
+    if(NOT DEFINED floor_of_${used} OR NOT floor_of_${used} LESS floor_of_${area})
+      message("${source} includes ${header}: ${area} may use only the areas on floors below its own")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} fault(s) against the engine's floors")
+endif()
+message("Every engine include keeps to the floors: ${FLOORS}")

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/sound/Player.h"
+#include "Scene/GameScene.h"
