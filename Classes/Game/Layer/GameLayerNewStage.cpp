@@ -7,7 +7,9 @@
 #include "Game/Data/DataHelper.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Sprite/BlockSprite.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
+#include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 #include "Utils/PictureHelper.h"
@@ -48,6 +50,7 @@ constexpr int kTagHintDim = 201;
 constexpr int kTagHintBoard = 203;
 constexpr int kTagHintPopup = 205;
 constexpr int kTagHintStopper = 206;
+constexpr int kTagShop = 208;
 constexpr int kTagClearTimer = 999;
 // There is no such child; the accessor answers null.
 constexpr int kTagPauseMenu = 14;
@@ -56,8 +59,6 @@ constexpr int kZBlock = 9;
 constexpr int kZHintBlock = 204;
 
 const char* const kFont = "logotypejp_mp_m_1.1.ttf";
-constexpr int kColumns = 7;
-constexpr int kStagesPerLevel = 60;
 
 // The clear: the car drives off in 0.65 s, and the game ends when the 1.0 s timer's elastic settles.
 constexpr float kClearTime = 1.0f;
@@ -155,14 +156,9 @@ void GameLayerNewStage::initDisplay()
     MenuItemSpriteFrame* undo = button("main_btn_back.png", [this](Ref* sender) { undoTouched(sender); });
     MenuItemSpriteFrame* hint = button("main_btn_help.png", [this](Ref*) { showDialogVideo(); });
 
-    // The count keeps the width of three digits however many coins there are.
-    _coinLabel = Label::createWithTTF(format("%d", manager->getTotalHintCoins()), kFont, 14);
-    const float threeDigits = Label::createWithTTF("999", kFont, 14)->getContentSize().width;
-    const float countWidth = _coinLabel->getContentSize().width;
-    if (countWidth > 0) _coinLabel->setScale(std::min(1.0f, threeDigits / countWidth));
-    const Size countSize = _coinLabel->getBoundingBox().size;
-    _coinLabel->setPosition(0.69f * hint->getContentSize().width + countSize.width / 2, 0.8f * countSize.height);
+    _coinLabel = Label::createWithTTF("", kFont, 14);
     hint->addChild(_coinLabel);
+    showCoinCount(manager->getTotalHintCoins());
 
     const float padding = 0.35f * retry->getContentSize().height;
     _leftMenu = Menu::create(retry, undo);
@@ -180,6 +176,18 @@ void GameLayerNewStage::initDisplay()
     _shopMenu->setPosition(_rightMenu->getPositionX(),
                            GameViewHelper::getAdHeight() + 0.5f * shop->getContentSize().height);
     addChild(_shopMenu, kTagShopMenu, kTagShopMenu);
+}
+
+void GameLayerNewStage::showCoinCount(int coins)
+{
+    _coinLabel->setString(format("%d", coins));
+    // The count keeps the width of three digits however many coins there are.
+    const float threeDigits = Label::createWithTTF("999", kFont, 14)->getContentSize().width;
+    const float countWidth = _coinLabel->getContentSize().width;
+    _coinLabel->setScale(countWidth > 0 ? std::min(1.0f, threeDigits / countWidth) : 1.0f);
+    const Size countSize = _coinLabel->getBoundingBox().size;
+    const float buttonWidth = _coinLabel->getParent()->getContentSize().width;
+    _coinLabel->setPosition(0.69f * buttonWidth + countSize.width / 2, 0.8f * countSize.height);
 }
 
 void GameLayerNewStage::initBoard()
@@ -204,6 +212,13 @@ void GameLayerNewStage::initBoard()
 void GameLayerNewStage::gameStart()
 {
     scheduleUpdate();
+}
+
+void GameLayerNewStage::update(float)
+{
+    if (getChildByTag(kTagShop)) return;
+    const int coins = GameManager::getInstance()->getTotalHintCoins();
+    if (_coinLabel->getString() != format("%d", coins)) showCoinCount(coins);
 }
 
 void GameLayerNewStage::gameEnd()
@@ -263,8 +278,8 @@ void GameLayerNewStage::findRangeMove()
         }
     }
     for (int k = start + length;; ++k) {
-        if (k >= kColumns + 1) {
-            _rangeMax = kColumns - length;
+        if (k >= PuzzleRules::BOARD_SIDE + 1) {
+            _rangeMax = PuzzleRules::BOARD_SIDE - length;
             break;
         }
         if (blocked(k)) {
@@ -289,20 +304,18 @@ void GameLayerNewStage::touchMoved(Vec2 point)
     if (!_isTouching) return;
 
     BlockSprite* block = _selectedBlock;
-    const float pitch = block->getWidthBlock() + block->getSizeX();
+    const BoardGeometry& geometry = block->getBoardGeometry();
     switch (block->getBlockType()) {
-    case BlockTypeHorizontal: {
+    case BlockTypeHorizontal:
         // The clamp runs between column boundaries, which lie `sizeX` left of the placed corners.
-        const float left = _winSize.width / 2 - block->getDistanceX();
-        block->setPositionX(std::clamp(block->getPositionX() + delta.x, left + pitch * _rangeMin,
-                                       left + pitch * _rangeMax));
+        block->setPositionX(std::clamp(block->getPositionX() + delta.x, geometry.columnBoundary(_rangeMin),
+                                       geometry.columnBoundary(_rangeMax)));
         break;
-    }
     case BlockTypeVertical: {
-        const float rowPitch = block->getWidthBlock() + block->getSizeY();
-        const float top = _winSize.height / 2 + block->getDistanceY();
-        block->setPositionY(std::clamp(block->getPositionY() + delta.y, top - rowPitch * _rangeMax,
-                                       top - rowPitch * _rangeMin));
+        // And between the placed corners of the two end rows.
+        const int column = block->getCurrentX();
+        block->setPositionY(std::clamp(block->getPositionY() + delta.y, geometry.cellCorner(column, _rangeMax).y,
+                                       geometry.cellCorner(column, _rangeMin).y));
         break;
     }
     default:
@@ -399,8 +412,12 @@ void GameLayerNewStage::shopTouched(Ref*)
 
 void GameLayerNewStage::openShop()
 {
-    // The shop overlay comes here: ShopScene::createWithScene(GameSceneCodeResult, 0) with
-    // setShouldRemoveNode(true), at the middle of the visible area, added with z-order and tag 208.
+    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
+    if (!shop) return;
+    shop->setShouldRemoveNode(true);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    shop->setPosition(visible.width / 2, visible.height / 2);
+    addChild(shop, kTagShop, kTagShop);
 }
 
 void GameLayerNewStage::pauseTouched(Ref*)
@@ -430,7 +447,7 @@ bool GameLayerNewStage::checkAddBlock(BlockModel model) const
     case BlockTypeVertical: {
         if (length != 2 && length != 3) return false;
         const bool horizontal = model.getBlockType() == BlockTypeHorizontal;
-        if ((horizontal ? x : y) + length - 1 >= kColumns) return false;
+        if ((horizontal ? x : y) + length - 1 >= PuzzleRules::BOARD_SIDE) return false;
         for (int i = 0; i < length; ++i) {
             if (horizontal ? checkBlockExistIn(x + i, y) : checkBlockExistIn(x, y + i)) return false;
         }
@@ -447,7 +464,7 @@ bool GameLayerNewStage::checkAddBlock(BlockModel model) const
 int GameLayerNewStage::hintStageIndex() const
 {
     GameManager* manager = GameManager::getInstance();
-    return (manager->getCurrentLevel() - 1) * kStagesPerLevel + manager->getCurrentStage();
+    return static_cast<int>(PuzzleRules::stageIndex(manager->getCurrentLevel(), manager->getCurrentStage()) + 1);
 }
 
 void GameLayerNewStage::initHintBoard()
@@ -594,7 +611,7 @@ void GameLayerNewStage::afterWatchVideo()
     GameManager* manager = GameManager::getInstance();
     const int balance = manager->getTotalHintCoins() - manager->getHintCoinsNeedByCurrentStageAndLevel();
     manager->setTotalHintCoins(balance);
-    _coinLabel->setString(format("%d", balance));
+    showCoinCount(balance);
 }
 
 void GameLayerNewStage::showHint()

@@ -35,6 +35,8 @@ public:
     void touchBegan(engine::Vec2 point) override;
     void touchMoved(engine::Vec2 point) override;
     void touchEnded(engine::Vec2 point) override;
+    /// Brings the coin count up to the total once the shop overlay, where coins can be earned, has gone.
+    void update(float dt) override;
 
     /// The play scene starts the layer's per-frame update on the game's first frame.
     void gameStart();
@@ -95,8 +97,10 @@ private:
     /// The stage's place among all stages, counted from 1, under which its hint is bought.
     int hintStageIndex() const;
     void setMenusEnabled(bool enabled);
-    /// The shop overlay takes over from here.
+    /// The shop overlay, which takes every touch until its back button removes it.
     void openShop();
+    /// Writes `coins` into the hint button's count: the text, the three-digit scale and its place.
+    void showCoinCount(int coins);
 
     engine::Size _winSize;
     engine::Vec2 _touchPosition;

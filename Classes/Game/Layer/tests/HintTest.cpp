@@ -1,9 +1,13 @@
 #include "Game/Layer/tests/PlayWorld.h"
 
 #include "App/PrivateUserDefault.h"
+#include "Bridge/PlatformEvents.h"
 #include "Game/Sprite/BlockSprite.h"
+#include "Scene/ShopScene.h"
 
+#include "engine/base/Value.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -85,7 +89,8 @@ protected:
         return world.leftMenu()->isEnabled() && world.rightMenu()->isEnabled() && world.shopMenu()->isEnabled();
     }
 
-    static int hintIndex(int level, int stage) { return (level - 1) * 60 + stage; }
+    /// The stage's place among all stages, counted from 1.
+    static int hintIndex(int level, int stage) { return static_cast<int>(PuzzleRules::stageIndex(level, stage)) + 1; }
 
     PlayWorld world;
 };
@@ -129,9 +134,9 @@ TEST_P(HintBoardTest, ShowsEveryBlockWhereTheSequenceLeavesIt)
         auto [col, row] = GetParam().cells.at(block->getId());
         EXPECT_EQ(block->getCurrentX(), col);
         EXPECT_EQ(block->getCurrentY(), row);
-        engine::Size win = engine::Director::getInstance()->getWinSize();
-        EXPECT_NEAR(block->getPositionX(), win.width / 2 - 145.1f + 41.55f * col, kTolerance);
-        EXPECT_NEAR(block->getPositionY(), win.height / 2 + 151.2f - 41.55f * row, kTolerance);
+        const Vec2 corner = PlayWorld::geometry().cellCorner(col, row);
+        EXPECT_NEAR(block->getPositionX(), corner.x, kTolerance);
+        EXPECT_NEAR(block->getPositionY(), corner.y, kTolerance);
     }
     // The live board is untouched.
     EXPECT_EQ(layer->getBoardBlocks().at(0)->getCurrentX(), 0);
@@ -293,6 +298,28 @@ TEST_F(HintTest, YesWithoutEnoughCoinsDoesNothingAndNoClosesThePopup)
     EXPECT_FALSE(layer->getIsHintUsed());
     EXPECT_FALSE(hintLayer()->isVisible());
     EXPECT_TRUE(menusEnabled());
+}
+
+TEST_F(HintTest, YesFollowsTheCoinsEarnedInTheShopOverlay)
+{
+    play(kStage, {}, 3, 4);
+    world.tapShop();
+    ShopScene* shop = dynamic_cast<ShopScene*>(world.layer()->getChildByTag(208));
+    ASSERT_NE(shop, nullptr);
+    const engine::Value watched(true);
+    for (int video = 0; video < 2; ++video) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(PlatformEvents::VideoCompleted,
+                                                                                   &watched);
+    }
+    world.tap(shop->getChildByTag(6)->getChildren().at(0));
+    world.harness.step();
+
+    world.tapHint();
+    ASSERT_NE(popup().yes, nullptr);
+    EXPECT_TRUE(popup().yes->isEnabled());
+    world.tap(popup().yes);
+    EXPECT_EQ(world.manager()->getTotalHintCoins(), 0);
+    EXPECT_TRUE(hintLayer()->isVisible());
 }
 
 TEST_F(HintTest, HintBoughtInAnEarlierGameOpensAtOnce)

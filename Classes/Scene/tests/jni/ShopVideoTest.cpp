@@ -1,0 +1,102 @@
+#include "Game/Layer/tests/PlayWorld.h"
+
+#include "Scene/ShopScene.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/TestJavaVM.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/MessageBox.h"
+#include "engine/ui/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace play;
+using engine::MessageBox;
+using engine::testing::TestJavaVM;
+using Calls = std::vector<std::string>;
+
+struct VideoCase {
+    const char* name;
+    bool connected;
+    bool available;
+    bool started;
+    Calls javaCalls;
+    Calls sounds;
+    /// The message box's title; empty when none shows.
+    const char* boxTitle;
+};
+
+void PrintTo(const VideoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const kButton = "playEffect SE_Button.mp3 false 1 0 1";
+
+// The message box asks again whether the device is online.
+const VideoCase kVideoCases[] = {
+    {"Offline", false, true, true, {"getIsConnected", "getIsConnected"}, {kButton},
+     "Couldn\u2019t connect with the internet"},
+    {"NoVideo", true, false, true, {"getIsConnected", "isEnableShowVideoAdStir", "getIsConnected"}, {kButton},
+     "Couldn\u2019t show video"},
+    // The video did not start: no completion event will come, so the music resumes at once.
+    {"NotStarted",
+     true,
+     true,
+     false,
+     {"getIsConnected", "isEnableShowVideoAdStir", "showVideoAdStir", "getIsConnected"},
+     {kButton, "pauseBackgroundMusic", "resumeBackgroundMusic"},
+     "Couldn\u2019t show video"},
+    // The shop hides no ads.
+    {"Started",
+     true,
+     true,
+     true,
+     {"getIsConnected", "isEnableShowVideoAdStir", "showVideoAdStir"},
+     {kButton, "pauseBackgroundMusic"},
+     ""},
+};
+
+class ShopVideoTest : public ::testing::TestWithParam<VideoCase> {
+protected:
+    void SetUp() override
+    {
+        TestJavaVM::start(ZUPO_TEST_CLASS_PATH);
+        TestJavaVM::reset();
+        MessageBox::clearLastShown();
+    }
+
+    PlayWorld world;
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShopVideoTest, ::testing::ValuesIn(kVideoCases),
+                         [](const ::testing::TestParamInfo<VideoCase>& info) { return std::string(info.param.name); });
+
+TEST_P(ShopVideoTest, TheVideoItemStartsAVideoOrSaysWhyItCannot)
+{
+    const VideoCase& c = GetParam();
+    TestJavaVM::setAnswer("getIsConnected", c.connected ? "true" : "false");
+    TestJavaVM::setAnswer("isEnableShowVideoAdStir", c.available ? "true" : "false");
+    TestJavaVM::setAnswer("showVideoAdStir", c.started ? "true" : "false");
+    world.harness.runScene(ShopScene::sceneWithScene(GameSceneCodeTitle, 0));
+    auto* shop = dynamic_cast<ShopScene*>(world.harness.director()->getRunningScene()->getChildByTag(1));
+    auto* list = dynamic_cast<engine::ScrollView*>(shop->getChildByTag(5));
+    engine::Node* video = list->getInnerContainer()->getChildByTag(2);
+    TestJavaVM::takeCalls();
+    world.takeSounds();
+
+    world.tap(video);
+    EXPECT_EQ(TestJavaVM::takeCalls(), c.javaCalls);
+    EXPECT_EQ(world.takeSounds(), c.sounds);
+    EXPECT_EQ(MessageBox::getLastTitle(), c.boxTitle);
+    EXPECT_EQ(world.manager()->getTotalHintCoins(), 0);
+}
+
+} // namespace
