@@ -7,6 +7,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Scene/GameScene.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/director/Director.h"
@@ -50,6 +51,14 @@ bool hasDisplay()
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+/// A headless run plays into no audio device unless SDL_AUDIODRIVER names one; a window tries the player's drivers.
+void chooseAudioDrivers(const GLContext& context)
+{
+    if (context.isWindow()) return;
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    AudioPlayer::setDriverOrder(asked && *asked ? std::vector<std::string>{""} : std::vector<std::string>{});
 }
 
 std::unique_ptr<GLContext> openContext(const Options& options)
@@ -209,6 +218,7 @@ int runHost(const Options& options, const Script& script)
         log("zupo: no GL ES 2 context, neither in a window nor headless");
         return 1;
     }
+    chooseAudioDrivers(*context);
     SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
     long frameLimit = options.frames;
     if (frameLimit == 0 && !window && script.frames.empty()) frameLimit = kDefaultHeadlessFrames;

@@ -9,6 +9,7 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
 #include "Rules/PuzzleRules.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -234,7 +235,7 @@ void GameScene::titleTouched()
 
 void GameScene::openTitleScreen()
 {
-    // The title screen's scene comes here: TitleLayer::scene().
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void GameScene::moreAppsTouched()

@@ -4,6 +4,7 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -271,7 +272,7 @@ TEST_F(GameSceneTest, LeavingAddsOneToTheGameEnterCount)
     EXPECT_EQ(world.manager()->getGameEnterTimes(), 1);
 }
 
-TEST_F(GameSceneTest, TitleOperationEndsTheGame)
+TEST_F(GameSceneTest, TitleOperationEndsTheGameAndOpensTheTitle)
 {
     GameScene* scene = play();
     Director::getInstance()->pause();
@@ -281,6 +282,8 @@ TEST_F(GameSceneTest, TitleOperationEndsTheGame)
     EXPECT_TRUE(scene->getIsGameOver());
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+    world.harness.step();
+    EXPECT_NE(dynamic_cast<TitleLayer*>(Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(GameSceneTest, MoreAppsPlaysTheButtonSoundWithoutAJavaSide)
