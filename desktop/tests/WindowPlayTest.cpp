@@ -193,9 +193,14 @@ TEST_P(WindowPlayTest, DraggingTheRedCarOutClearsStageOne)
     engine::testing::TempFolder folder;
     const std::string screenshot = folder.path() + "last.png";
     // --frames only keeps a run that goes wrong from running on: 120 s of frames.
+    // In a window, SDL loads the X and GL libraries itself and unloads them before the process ends, so that
+    // LeakSanitizer sees their leftovers in no module it could name; the sanitizer build checks this run for
+    // memory errors and undefined behaviour, and the headless runs for leaks.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : "") + "detect_leaks=0";
     run::Program program({"--stage", "1-1", "--no-java", "--frame", frameName(frame), "--frames", "7200",
                           "--screenshot", screenshot},
-                         folder.path(), {{"XDG_DATA_HOME", folder.path() + "data"}});
+                         folder.path(), {{"XDG_DATA_HOME", folder.path() + "data"}, {"ASAN_OPTIONS", noLeakCheck}});
 
     // A press is only dispatched once the first scene runs, after the first frame.
     std::string window;
