@@ -242,6 +242,7 @@ int runHost(const Options& options, const Script& script)
         Director::destroyInstance();
         Application::destroyInstance();
     }
+    JavaSide::stop();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     context.reset();
