@@ -3,7 +3,11 @@
 #include "desktop/JavaSide.h"
 
 #include "App/ApplicationDelegate.h"
+#include "App/GameManager.h"
+#include "Game/Data/DataHelper.h"
+#include "Scene/GameScene.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/director/Director.h"
@@ -63,6 +67,14 @@ Size fitToDisplay(const Size& frame)
     log("zupo: the %.0f x %.0f frame is shown scaled down to %.0f x %.0f to fit the display", frame.width,
         frame.height, shown.width, shown.height);
     return shown;
+}
+
+/// A headless run plays into no audio device unless SDL_AUDIODRIVER names one; a window tries the player's drivers.
+void chooseAudioDrivers(const GLContext& context)
+{
+    if (context.isWindow()) return;
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    AudioPlayer::setDriverOrder(asked && *asked ? std::vector<std::string>{""} : std::vector<std::string>{});
 }
 
 std::unique_ptr<GLContext> openContext(const Options& options)
@@ -188,6 +200,18 @@ bool setUpWritableFolder(const std::string& folder)
     return true;
 }
 
+/// The play scene of a stage, started as stage select starts it, with the stage lists loaded as the title loads them.
+void startStage(int level, int stage)
+{
+    DataHelper* data = DataHelper::getInstance();
+    data->getStageData();
+    data->getMovesFromFile("resolve_tilemap.plist", true);
+    data->getMovesFromFile("resolve_easy.plist", false);
+    GameManager::getInstance()->setCurrentLevel(level);
+    GameManager::getInstance()->setCurrentStage(stage);
+    Director::getInstance()->runWithScene(GameScene::sceneWithGameMode(GameModeNormal));
+}
+
 } // namespace
 
 std::string findResourceRoot()
@@ -221,6 +245,7 @@ int runHost(const Options& options, const Script& script)
         log("zupo: no GL ES 2 context, neither in a window nor headless");
         return 1;
     }
+    chooseAudioDrivers(*context);
     SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
     long frameLimit = options.frames;
     if (frameLimit == 0 && !window && script.frames.empty()) frameLimit = kDefaultHeadlessFrames;
@@ -235,6 +260,7 @@ int runHost(const Options& options, const Script& script)
         director->setOpenGLView(GLView::createWithFrameSize("Zupo", options.frame));
         appEntry(JniHelper::getEnv(), nullptr);
         Application::getInstance()->applicationDidFinishLaunching();
+        if (options.stage) startStage(options.stage->first, options.stage->second);
 
         EventPump events(window, options.frame);
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
@@ -257,6 +283,8 @@ int runHost(const Options& options, const Script& script)
                               (!window && scripted && frame == scriptFrames);
             if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
             context->present();
+            // From here on the first scene runs, and a press reaches it.
+            if (frame == 1) log("zupo: first frame shown");
             if (last) break;
             if (window) {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
