@@ -3,11 +3,13 @@
 
 #include "App/GameManager.h"
 #include "App/SoundManager.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/ui/MenuItemToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,13 @@ TEST_F(RouteRunTest, TheSoundSwitchTurnedOffStaysOffInTheNextRun)
     withStore([] {
         EXPECT_FALSE(SoundManager::getInstance()->isSoundEnable());
         EXPECT_FALSE(SoundManager::getInstance()->isBackgroundMusicEnable());
+        // The next title shows the switch off.
+        TitleLayer* title = TitleLayer::create();
+        ASSERT_NE(title, nullptr);
+        auto* menu = title->getChildByTag(7);
+        auto* sound = menu ? dynamic_cast<engine::MenuItemToggle*>(menu->getChildren().at(0)) : nullptr;
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->getSelectedIndex(), 1u);
     });
 }
 
