@@ -7,6 +7,7 @@
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Scene/ClearLayer.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -192,7 +193,7 @@ void GameScene::storeBestPoints()
 
 void GameScene::openResultScreen()
 {
-    // The result screen's scene comes here: ClearLayer::sceneWithResult(_gameMode, _score), without transition.
+    Director::getInstance()->replaceScene(ClearLayer::sceneWithResult(_gameMode, _score));
 }
 
 void GameScene::pauseGame(bool isLoading)

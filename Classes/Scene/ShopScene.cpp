@@ -4,6 +4,7 @@
 #include "App/LanguageManager.h"
 #include "App/SoundManager.h"
 #include "Bridge/PlatformEvents.h"
+#include "Scene/ClearLayer.h"
 #include "Scene/RewardedVideo.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
@@ -234,8 +235,7 @@ void ShopScene::homeTouched(Ref*)
         // Placeholder until the title screen exists: director->replaceScene(TitleLayer::scene());
         break;
     case GameSceneCodeResult:
-        // Placeholder until the result screen exists:
-        // director->replaceScene(ClearLayer::sceneWithResult(GameModeNormal, _carriedValue));
+        director->replaceScene(ClearLayer::sceneWithResult(GameModeNormal, _carriedValue));
         break;
     case GameSceneCodeLevelSelect:
         // Placeholder until level select exists: director->replaceScene(SelectLevelScene::create());

@@ -1,6 +1,7 @@
 #include "Game/Layer/tests/PlayWorld.h"
 
 #include "Bridge/PlatformEvents.h"
+#include "Scene/ClearLayer.h"
 #include "Scene/ShopScene.h"
 
 #include "engine/base/Value.h"
@@ -149,9 +150,9 @@ void PrintTo(const BackCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// The title, result, level-select and stage-select scenes are not built yet: their codes play the sound only.
+// The title, level-select and stage-select scenes are not built yet: their codes play the sound only.
 const BackCase kBackCases[] = {
-    {"Title", GameSceneCodeTitle, false},       {"Result", GameSceneCodeResult, false},
+    {"Title", GameSceneCodeTitle, false},       {"Result", GameSceneCodeResult, true},
     {"Three", static_cast<GameSceneCode>(3), false}, {"Four", static_cast<GameSceneCode>(4), false},
     {"LevelSelect", GameSceneCodeLevelSelect, false}, {"StageSelect", GameSceneCodeStageSelect, false},
 };
@@ -182,6 +183,17 @@ TEST_P(ShopBackTest, AnOverlayRemovesItselfWhateverItsCode)
     EXPECT_EQ(host->getChildByTag(20), nullptr);
     world.harness.step();
     EXPECT_EQ(world.harness.director()->getRunningScene(), host);
+}
+
+TEST_F(ShopSceneTest, TheResultCodeRebuildsANormalResultWithTheCarriedScore)
+{
+    ShopScene* shop = runShopScene(GameSceneCodeResult, 42);
+    world.tap(backItem(shop));
+    world.harness.step();
+    auto* result = dynamic_cast<ClearLayer*>(Director::getInstance()->getRunningScene()->getChildByTag(1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getGameMode(), GameModeNormal);
+    EXPECT_EQ(result->getScorePoint(), 42);
 }
 
 TEST_F(ShopSceneTest, PopReturnsToTheSceneBeneath)
