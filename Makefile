@@ -3,13 +3,20 @@ JOBS    ?= $(shell nproc)
 BUILD   ?= build
 SANITIZE_BUILD ?= build-sanitize
 ARGS    ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
 # LeakSanitizer suppressions cover leaks inside system libraries only (see the file's comments).
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:handle_segv=0:abort_on_error=0 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build play test test-normal test-sanitize bench clean
+# libFuzzer's own runs want the sanitizers to catch a stack overflow (SIGSEGV), unlike the JVM tests above.
+FUZZ_ENV = ASAN_OPTIONS=detect_leaks=1 \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps build play test test-normal test-sanitize bench fuzz clean
 
 all: build
 
@@ -39,5 +46,19 @@ test-sanitize: deps
 bench: build
 	@for b in $$(find $(BUILD) -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $$b || exit 1; done
 
+## Every fuzz target under libFuzzer (clang, ASan + UBSan) for FUZZ_SECONDS each, one after another. New inputs
+## go to $(FUZZ_BUILD)/corpus/<target>/, crashes to $(FUZZ_BUILD)/crash/<target>-*.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUPO_SANITIZE=ON \
+	    -DZUPO_FUZZ=ON -DZUPO_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_programs
+	@mkdir -p $(FUZZ_BUILD)/crash
+	@for p in $$(find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -perm -u+x -name 'fuzz_*' | sort); do \
+	    t=$${p##*/fuzz_}; echo "== $$t"; mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	    $(FUZZ_ENV) $$p -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=32768 \
+	        -artifact_prefix=$(FUZZ_BUILD)/crash/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t fuzz/regressions/$$t \
+	        || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -51,7 +51,7 @@ void printUsage()
                          "  --headless         draw through headless EGL even where there is a display\n"
                          "  --frame WxH        the frame size in pixels (default 640x1136)\n"
                          "  --frames N         stop after N frames (headless default %ld)\n"
-                         "  --screenshot FILE  save the last frame as a PNG file\n"
+                         "  --screenshot FILE  save the last frame as a PNG file, also when the window closes\n"
                          "  --lang CODE        the device language, such as ja or en (default: the locale's)\n",
                  kDefaultHeadlessFrames);
 }
@@ -117,8 +117,6 @@ std::unique_ptr<GLContext> openContext(const Options& options)
 /// Turns SDL's events into touches and life-cycle calls; false once the window is closed.
 class EventPump {
 public:
-    explicit EventPump(SDL_Window* window) : _window(window) {}
-
     bool pump()
     {
         SDL_Event event;
@@ -154,14 +152,10 @@ public:
 private:
     static TouchInput& touches() { return Director::getInstance()->getTouchInput(); }
 
-    /// Window coordinates (origin top-left, y down) to design units (origin bottom-left, y up).
-    Vec2 toDesign(int x, int y) const
+    static Vec2 toDesign(int x, int y)
     {
-        int width = 1;
-        int height = 1;
-        SDL_GetWindowSize(_window, &width, &height);
-        Size design = Director::getInstance()->getWinSize();
-        return Vec2(x * design.width / width, (height - y) * design.height / height);
+        return Director::getInstance()->getOpenGLView()->convertToDesign(
+            Vec2(static_cast<float>(x), static_cast<float>(y)));
     }
 
     void focusChanged(Uint8 change)
@@ -178,25 +172,24 @@ private:
         }
     }
 
-    SDL_Window* _window;
     bool _pressed = false;
     bool _inBackground = false;
 };
 
-// An installed program finds its assets beside it (prefix/bin/zupo and prefix/share/zupo/Resources); one run
-// from the build tree uses the build's Resources folder. Empty when neither holds the game's data.
+// An installed program takes its assets from beside it (prefix/bin/zupo and prefix/share/zupo/Resources) and
+// from nowhere else; only the program in the build tree takes the build's Resources folder. Empty, with a log
+// line, when the one folder it may use holds no game data.
 std::string findResourceRoot()
 {
-    std::vector<std::string> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        candidates.push_back(std::string(base) + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/");
-        SDL_free(base);
-    }
-    candidates.push_back(std::string(ZUPO_BUILD_RESOURCES_DIR) + "/");
-    for (const std::string& root : candidates) {
-        if (std::filesystem::is_directory(root + "data")) return root;
-    }
-    for (const std::string& root : candidates) log("zupo: no game data under %s", root.c_str());
+    char* base = SDL_GetBasePath();
+    const std::string programFolder = base ? base : "./";
+    SDL_free(base);
+    std::error_code ignored;
+    const bool inBuildTree = std::filesystem::equivalent(programFolder, ZUPO_BUILD_PROGRAM_DIR, ignored);
+    const std::string root = inBuildTree ? std::string(ZUPO_BUILD_RESOURCES_DIR) + "/"
+                                         : programFolder + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/";
+    if (std::filesystem::is_directory(root + "data")) return root;
+    log("zupo: no game data under %s", root.c_str());
     return "";
 }
 
@@ -250,13 +243,14 @@ int main(int argc, char** argv)
         startFirstStage(options.frame, resourceRoot);
 
         SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
-        EventPump events(window);
+        EventPump events;
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
         auto next = std::chrono::steady_clock::now();
         for (long frame = 1;; ++frame) {
-            if (window && !events.pump()) break;
+            // A closed window still draws its last frame, so that a screenshot shows how the game was left.
+            bool closed = window && !events.pump();
             director->mainLoop(static_cast<float>(director->getAnimationInterval()));
-            bool last = frameLimit > 0 && frame >= frameLimit;
+            bool last = closed || (frameLimit > 0 && frame >= frameLimit);
             if (last && !options.screenshot.empty()) {
                 if (renderer.saveFrame(options.screenshot)) {
                     log("zupo: saved the last frame to %s", options.screenshot.c_str());

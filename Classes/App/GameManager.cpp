@@ -1,5 +1,6 @@
 #include "App/GameManager.h"
 
+#include "Rules/PuzzleRules.h"
 #include "Utils/TimerHelper.h"
 #include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
@@ -274,7 +275,7 @@ float GameManager::getPortraitDeviceScale()
 
 int GameManager::getCurrentRealStage()
 {
-    return (_currentLevel - 1) * 60 + _currentStage;
+    return static_cast<int>(PuzzleRules::stageIndex(_currentLevel, _currentStage) + 1);
 }
 
 std::vector<std::string> GameManager::split(std::string text, char delimiter)

@@ -4,9 +4,11 @@
 #include "App/PrivateUserDefault.h"
 #include "App/SoundManager.h"
 #include "Bridge/AppCallOuts.h"
+#include "Game/Layer/GameLayer.h"
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/ClearLayer.h"
 
 #include "engine/actions/CallFunc.h"
@@ -144,7 +146,10 @@ void GameScene::gameStart()
 {
     scheduleUpdate();
     schedule(&GameScene::clockUpdate, kFrameInterval);
-    if (GameLayerNewStage* layer = getGameLayer()) layer->gameStart();
+    // The play layer at tag 2 is the board layer or the tile-map layer; either starts here.
+    Node* layer = getChildByTag(kTagGameLayer);
+    if (auto* boardLayer = dynamic_cast<GameLayerNewStage*>(layer)) boardLayer->gameStart();
+    else if (auto* tileMapLayer = dynamic_cast<GameLayer*>(layer)) tileMapLayer->gameStart();
     _isGameStart = true;
     GameManager::getInstance()->setIsClearStageFirstTime(false);
 }
@@ -156,7 +161,7 @@ void GameScene::gameEnd(bool)
     int stage = manager->getCurrentStage();
     if (!manager->isClearStage(stage, level)) manager->setIsClearStageFirstTime(true);
     manager->setGameEndTimes(manager->getGameEndTimes() + 1);
-    int newOpen = std::min(stage + 3, 60);
+    int newOpen = std::min(stage + 3, PuzzleRules::STAGES_PER_LEVEL);
     int open = manager->getUnlockedStageByLevel(level);
     manager->setUnlockedStageByLevel(level, std::max(open, newOpen));
     manager->setClearStage(stage, level, true);

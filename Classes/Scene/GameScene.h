@@ -48,7 +48,7 @@ public:
     /// Shows the pause overlay (only one at a time) and holds the engine and the music.
     void pauseGame(bool isLoading);
 
-    /// The board layer, or null.
+    /// The board layer at tag 2; null when there is none (or tag 2 holds the tile-map layer).
     GameLayerNewStage* getGameLayer() const;
 
     /// Best points of `mode` at `rank` 1 to 3; 0 for any other mode.

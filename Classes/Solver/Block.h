@@ -1,7 +1,9 @@
 #pragma once
 
-/// Rows and columns of a solver board; row kBoardSize - 1 is the bottom edge the target leaves through.
-constexpr int kBoardSize = 7;
+#include "Rules/PuzzleRules.h"
+
+/// Rows and columns of a solver board; the target leaves through the lower edge of row PuzzleRules::EXIT_ROW.
+constexpr int kBoardSize = PuzzleRules::BOARD_SIDE;
 
 /// One piece of a solver board. A vertical block is anchored at its BOTTOM cell, so `row` is the row it
 /// would leave the board from.

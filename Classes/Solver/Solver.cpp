@@ -49,6 +49,11 @@ void Solver::solve(int mode)
             constructSolutionSteps(std::move(current));
             return;
         }
+        if (maxExplored != 0 && visited.size() >= maxExplored) {
+            stoppedAtBound = true;
+            frontier.clear();
+            return;
+        }
 
         for (size_t i = 0; i < current.blocks.size(); ++i) {
             const int index = static_cast<int>(i);

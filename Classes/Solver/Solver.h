@@ -2,6 +2,7 @@
 
 #include "Board.h"
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@ public:
     std::map<std::string, Board> visited; // expanded boards by boardKey; emptied once a solution is built
     std::deque<Board> frontier;          // boards waiting to be expanded
     std::vector<Board> solutionSteps;    // final board first, start board last; empty when there is none
+    std::size_t maxExplored = 0;         // the search stops once this many boards are expanded; 0: no bound
+    bool stoppedAtBound = false;         // set when it did, with no solution found
 
     /// The start board is expected with both keys empty, as `Board::populateBoard` leaves a fresh board.
     explicit Solver(Board start);

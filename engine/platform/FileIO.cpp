@@ -85,7 +85,7 @@ ReadStatus readWholeFile(const std::string& path, std::string& contents, std::st
 
 bool writeFileAtomically(const std::string& path, const std::string& contents, std::string& error)
 {
-    std::string temporary = path + ".tmp.XXXXXX";
+    std::string temporary = path + kTemporaryFileInfix + "XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         error = describeErrno("cannot create a temporary file");

@@ -19,6 +19,9 @@ ReadStatus readWholeFile(const std::string& path, std::string& contents, std::st
 /// Whether `path` names a regular file (or a link to one).
 bool isRegularFile(const std::string& path);
 
+/// What `writeFileAtomically` adds to the path for its temporary file, before six random characters.
+constexpr const char* kTemporaryFileInfix = ".tmp.";
+
 /// Replaces the file at `path` with `contents` so that a crash at any moment leaves either the old file or the
 /// new one: a temporary file in the same folder, written and fsynced, renamed over the old one, then the folder
 /// fsynced. On failure the old file is untouched, the temporary file is removed and `error` says why.

@@ -33,6 +33,13 @@ float GLView::getScale() const
     return _designSize.width > 0 ? _frameSize.width / _designSize.width : 1.0f;
 }
 
+Vec2 GLView::convertToDesign(const Vec2& framePoint) const
+{
+    float scale = getScale();
+    if (scale <= 0) return framePoint;
+    return getVisibleOrigin() + Vec2(framePoint.x / scale, (_frameSize.height - framePoint.y) / scale);
+}
+
 Size GLView::getWindowSize() const
 {
     float scale = getScale();

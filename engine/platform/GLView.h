@@ -35,6 +35,9 @@ public:
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     /// Device pixels per design unit.
     float getScale() const;
+    /// A point of the frame in pixels as the window system gives it (origin top-left, y down) in design units
+    /// (origin bottom-left, y up), where touches are dispatched.
+    Vec2 convertToDesign(const Vec2& framePoint) const;
 
 private:
     GLView() = default;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -187,6 +188,133 @@ private:
     const std::string& _data;
 };
 
+// ---- checking a binary document ---------------------------------------------------------------------------
+
+// libplist 2.2 reads a binary document recursively, copies every shared object anew and asserts on a string
+// holding U+0000, so its object graph is walked here first, without recursion: deep nesting, a graph that
+// expands beyond kMaxNodes values (a quarter of a second to read in a normal build) and any string or key with
+// U+0000 are refused before libplist sees them.
+constexpr std::uint64_t kMaxNodes = 1 << 18;
+
+class BinaryChecker {
+public:
+    explicit BinaryChecker(const std::string& data) : _data(reinterpret_cast<const unsigned char*>(data.data())),
+                                                      _size(data.size()) {}
+
+    bool check(std::string& error)
+    {
+        constexpr std::size_t kHeader = 8;
+        constexpr std::size_t kTrailer = 32;
+        if (_size < kHeader + kTrailer) return damaged(error);
+        const unsigned char* trailer = _data + _size - kTrailer;
+        _offsetSize = trailer[6];
+        _refSize = trailer[7];
+        const std::uint64_t objects = bigEndian(trailer + 8, 8);
+        const std::uint64_t top = bigEndian(trailer + 16, 8);
+        _tableStart = bigEndian(trailer + 24, 8);
+        const std::uint64_t tableRoom = _size - kTrailer;
+        if (_offsetSize < 1 || _offsetSize > 8 || _refSize < 1 || _refSize > 8 || objects == 0 || top >= objects ||
+            _tableStart < kHeader || _tableStart > tableRoom || objects > (tableRoom - _tableStart) / _offsetSize) {
+            return damaged(error);
+        }
+        _objects = objects;
+
+        struct Pending {
+            std::uint64_t object;
+            int depth;
+        };
+        std::vector<Pending> pending{{top, 0}};
+        std::uint64_t expanded = 0;
+        while (!pending.empty()) {
+            const Pending next = pending.back();
+            pending.pop_back();
+            if (next.depth > kMaxDepth) {
+                error = "values nested too deeply";
+                return false;
+            }
+            ++expanded;
+            std::uint64_t at = 0;
+            if (!objectOffset(next.object, at)) return damaged(error);
+            const unsigned marker = _data[at] >> 4;
+            if (marker != 0x5 && marker != 0x6 && marker != 0xA && marker != 0xD) continue;
+            std::uint64_t count = 0;
+            std::uint64_t start = 0;
+            if (!countAt(at, count, start)) return damaged(error);
+            if (marker == 0x5 || marker == 0x6) {
+                const std::uint64_t unit = marker == 0x5 ? 1 : 2;
+                if (count > (_tableStart - start) / unit) return damaged(error);
+                if (holdsZeroUnit(_data + start, count, unit)) {
+                    error = "a string or key holds U+0000";
+                    return false;
+                }
+                continue;
+            }
+            const std::uint64_t refs = marker == 0xD ? count * 2 : count;
+            if (count > _tableStart || refs > (_tableStart - start) / _refSize) return damaged(error);
+            if (refs > kMaxNodes - expanded - pending.size()) {
+                error = "more than " + std::to_string(kMaxNodes) + " values";
+                return false;
+            }
+            for (std::uint64_t i = 0; i < refs; ++i) {
+                const std::uint64_t child = bigEndian(_data + start + i * _refSize, _refSize);
+                if (child >= _objects) return damaged(error);
+                pending.push_back({child, next.depth + 1});
+            }
+        }
+        return true;
+    }
+
+private:
+    static std::uint64_t bigEndian(const unsigned char* bytes, std::size_t width)
+    {
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < width; ++i) value = value << 8 | bytes[i];
+        return value;
+    }
+
+    static bool holdsZeroUnit(const unsigned char* bytes, std::uint64_t count, std::uint64_t unit)
+    {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (bytes[i * unit] == 0 && (unit == 1 || bytes[i * unit + 1] == 0)) return true;
+        }
+        return false;
+    }
+
+    static bool damaged(std::string& error)
+    {
+        error = "a damaged binary property list";
+        return false;
+    }
+
+    bool objectOffset(std::uint64_t object, std::uint64_t& at) const
+    {
+        at = bigEndian(_data + _tableStart + object * _offsetSize, _offsetSize);
+        return at >= 8 && at < _tableStart;
+    }
+
+    // The element count of the object at `at` (from its marker, or from the integer that follows a marker of
+    // 0xF) and where its contents start.
+    bool countAt(std::uint64_t at, std::uint64_t& count, std::uint64_t& start) const
+    {
+        count = _data[at] & 0xF;
+        start = at + 1;
+        if (count != 0xF) return true;
+        if (start >= _tableStart || (_data[start] >> 4) != 0x1) return false;
+        const std::uint64_t width = std::uint64_t{1} << (_data[start] & 0xF);
+        if (width > 8 || width > _tableStart - start - 1) return false;
+        count = bigEndian(_data + start + 1, static_cast<std::size_t>(width));
+        start += 1 + width;
+        return true;
+    }
+
+    const unsigned char* _data;
+    std::uint64_t _size;
+    std::uint64_t _offsetSize = 0;
+    std::uint64_t _refSize = 0;
+    std::uint64_t _objects = 0;
+    std::uint64_t _tableStart = 0;
+};
+
 // ---- libplist nodes to values ------------------------------------------------------------------------------
 
 std::string takeString(char* text)
@@ -231,22 +359,40 @@ bool toValue(plist_t node, int depth, Value& out, std::string& error)
         return true;
     }
     case PLIST_STRING: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        out = Value(takeString(s));
+        // By pointer and length: libplist asserts when asked to copy a string holding U+0000.
+        std::uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        std::string value(text ? text : "", text ? static_cast<std::size_t>(length) : 0);
+        if (value.find('\0') != std::string::npos) {
+            error = "a string holds U+0000";
+            return false;
+        }
+        out = Value(std::move(value));
         return true;
     }
     case PLIST_ARRAY: {
         ValueVector items;
         std::uint32_t n = plist_array_get_size(node);
         items.reserve(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
+        // By iterator: libplist 2.2 finds an item by its index walking the array from its start.
+        plist_array_iter iter = nullptr;
+        plist_array_new_iter(node, &iter);
+        bool ok = true;
+        for (std::uint32_t i = 0; ok && i < n; ++i) {
+            plist_t child = nullptr;
+            plist_array_next_item(node, iter, &child);
+            if (!child) {
+                error = "an array item is missing";
+                ok = false;
+                break;
+            }
             Value item;
-            if (!toValue(plist_array_get_item(node, i), depth + 1, item, error)) return false;
-            items.push_back(std::move(item));
+            ok = toValue(child, depth + 1, item, error);
+            if (ok) items.push_back(std::move(item));
         }
-        out = Value(std::move(items));
-        return true;
+        std::free(iter);
+        if (ok) out = Value(std::move(items));
+        return ok;
     }
     case PLIST_DICT: {
         ValueMap entries;
@@ -342,7 +488,14 @@ bool PropertyList::parse(const std::string& data, Value& root, std::string& erro
     }
     const auto length = static_cast<std::uint32_t>(data.size());
     const bool binary = plist_is_binary(data.data(), length) != 0;
-    if (!binary) {
+    if (binary) {
+        if (!BinaryChecker(data).check(error)) return false;
+    } else {
+        // XML has no way to hold U+0000, and libplist would keep it inside a string or key.
+        if (data.find('\0') != std::string::npos) {
+            error = "a NUL byte in an XML document";
+            return false;
+        }
         pugi::xml_document document;
         pugi::xml_parse_result result = document.load_buffer(data.data(), data.size());
         if (!result) {

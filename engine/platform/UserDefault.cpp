@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace engine {
@@ -66,6 +68,7 @@ UserDefault::UserDefault(std::string filePath) : _filePath(std::move(filePath)) 
 
 void UserDefault::load()
 {
+    removeStaleTemporaryFiles();
     std::string contents;
     std::string error;
     switch (readWholeFile(_filePath, contents, error)) {
@@ -85,6 +88,25 @@ void UserDefault::load()
         return;
     }
     _values = std::move(root.asValueMap());
+}
+
+void UserDefault::removeStaleTemporaryFiles() const
+{
+    // Only one process writes the store, so any temporary file of it found on opening is left by a killed flush.
+    const std::size_t slash = _filePath.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : _filePath.substr(0, slash + 1);
+    const std::string prefix = _filePath.substr(slash == std::string::npos ? 0 : slash + 1) + kTemporaryFileInfix;
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string path = folder + (folder.back() == '/' ? "" : "/") + name;
+        if (::unlink(path.c_str()) != 0) {
+            log("UserDefault: cannot remove the stale temporary file %s (%s)", path.c_str(), std::strerror(errno));
+        }
+    }
+    ::closedir(entries);
 }
 
 void UserDefault::moveAside(const std::string& reason)
@@ -165,6 +187,11 @@ void UserDefault::setDoubleForKey(const std::string& key, double value)
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value)
 {
+    // A property list cannot hold U+0000: the text would come back cut at it.
+    if (value.find('\0') != std::string::npos) {
+        log("UserDefault: refused to store a text holding U+0000 under \"%s\"", key.c_str());
+        return;
+    }
     _values[key] = Value(value);
 }
 

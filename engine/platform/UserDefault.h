@@ -13,7 +13,8 @@ namespace engine {
 /// crash at any moment leaves the file as it was before the flush or as after it. The director flushes when it
 /// ends cleanly. A value stored under another kind is converted on read by the rules of `Value`. A store file
 /// that cannot be read or parsed is moved aside (a ".corrupt-" name with a time stamp), logged, and the store
-/// starts empty; when it cannot even be moved aside the store never writes over it.
+/// starts empty; when it cannot even be moved aside the store never writes over it. Opening removes the temporary
+/// files of flushes that a crash cut short, so at most the one of the last flush can be left.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.plist";
@@ -37,6 +38,7 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setFloatForKey(const std::string& key, float value);
     void setDoubleForKey(const std::string& key, double value);
+    /// A text holding U+0000 is refused with a log line (the file could not give it back whole).
     void setStringForKey(const std::string& key, const std::string& value);
 
     /// Writes the whole store to its file. A failed write is logged and keeps both the values in memory and the
@@ -50,6 +52,8 @@ public:
 private:
     explicit UserDefault(std::string filePath);
     void load();
+    /// Removes the temporary files that flushes killed midway left beside the store.
+    void removeStaleTemporaryFiles() const;
     void moveAside(const std::string& reason);
     const Value* find(const std::string& key) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureSize.h"
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
@@ -43,6 +44,7 @@ Image::Image(int width, int height, const std::vector<std::uint8_t>& straightPix
 
 bool Image::initWithFile(const std::string& fullPath)
 {
+    if (!pictureFitsTexture(fullPath)) return false;
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         log("Image: cannot read '%s': %s", fullPath.c_str(), IMG_GetError());

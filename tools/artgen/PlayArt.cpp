@@ -1,5 +1,6 @@
 #include "PlayArt.h"
 
+#include "BoardGeometry.h"
 #include "Palette.h"
 #include "Widgets.h"
 
@@ -10,13 +11,11 @@ namespace {
 const char* mainSheet = "main_gameimage.plist";
 const char* spareSheet = "main_gameimage3.plist";
 
-// Cell geometry of the board, in design units: cells of 40 with gaps of 1.55; the grid's top-left corner is
-// 145.1 left of and 151.2 above the frame's centre, so the grid sits 6.55 above the centre.
-constexpr double cellSide = 40;
-constexpr double cellGap = 1.55;
-constexpr double gridLeftOfCentre = 145.1;
-constexpr double gridAboveCentre = 151.2;
-constexpr double gridSide = 7 * cellSide + 6 * cellGap;
+using BoardGeometry::cellGap;
+using BoardGeometry::cellSide;
+using BoardGeometry::gridAboveCentre;
+using BoardGeometry::gridLeftOfCentre;
+using BoardGeometry::gridSide;
 
 // The frame is 307 x 319: 8.4 of rail left of the grid, 8.3 above it and 21.4 below, where the exit opens.
 constexpr double frameWidth = 307;
@@ -138,11 +137,6 @@ void drawExplosion(Painter& p, int frame)
 
 } // namespace
 
-double PlayArt::blockLength(int cells)
-{
-    return std::round(2 * ((cellSide + cellGap) * cells - cellGap)) / 2;
-}
-
 void PlayArt::drawBackground(Painter& p)
 {
     const double w = p.width();
@@ -166,28 +160,25 @@ void PlayArt::drawBackground(Painter& p)
 
 void PlayArt::addFrames(std::vector<FrameSpec>& frames)
 {
-    const double one = blockLength(1);
-    const double two = blockLength(2);
-    const double three = blockLength(3);
-
     // Unscaled and centred on screen: 320 x 720 covers every portrait screen up to 9:20.25.
     frames.push_back({mainSheet, "main_back.png", 320, 720, [](Painter& p) { drawBackground(p); }});
     frames.push_back({mainSheet, "main_back_frame.png", frameWidth, frameHeight, drawBoardFrame});
 
-    frames.push_back({mainSheet, "main_player.png", one, two,
-                      [](Painter& p) { Widgets::car(p, 0, 0, p.width(), p.height(), Palette::playerRed(), true); }});
-    frames.push_back({mainSheet, "main_enemy_1.png", one, two,
-                      [](Painter& p) { Widgets::car(p, 0, 0, p.width(), p.height(), Palette::sky(), true); }});
-    frames.push_back({mainSheet, "main_enemy_2.png", one, three, [](Painter& p) {
-                          Widgets::longVehicle(p, 0, 0, p.width(), p.height(), Palette::green(), true);
-                      }});
-    frames.push_back({mainSheet, "main_enemy_3.png", two, one, [](Painter& p) {
-                          Widgets::car(p, 0, 0, p.width(), p.height(), Color::bytes(240, 176, 40), false);
-                      }});
-    frames.push_back({mainSheet, "main_enemy_4.png", three, one, [](Painter& p) {
-                          Widgets::longVehicle(p, 0, 0, p.width(), p.height(), Palette::purple(), false);
-                      }});
-    frames.push_back({mainSheet, "main_enemy_5.png", one, one, [](Painter& p) { Widgets::stone(p, 0, 0, p.width()); }});
+    auto piece = [&](const char* name, std::function<void(Painter&)> draw) {
+        const BoardGeometry::PieceSize size = BoardGeometry::pieceSize(name);
+        frames.push_back({mainSheet, name, size.width, size.height, std::move(draw)});
+    };
+    piece("main_player.png",
+          [](Painter& p) { Widgets::car(p, 0, 0, p.width(), p.height(), Palette::playerRed(), true); });
+    piece("main_enemy_1.png", [](Painter& p) { Widgets::car(p, 0, 0, p.width(), p.height(), Palette::sky(), true); });
+    piece("main_enemy_2.png",
+          [](Painter& p) { Widgets::longVehicle(p, 0, 0, p.width(), p.height(), Palette::green(), true); });
+    piece("main_enemy_3.png", [](Painter& p) {
+        Widgets::car(p, 0, 0, p.width(), p.height(), Color::bytes(240, 176, 40), false);
+    });
+    piece("main_enemy_4.png",
+          [](Painter& p) { Widgets::longVehicle(p, 0, 0, p.width(), p.height(), Palette::purple(), false); });
+    piece("main_enemy_5.png", [](Painter& p) { Widgets::stone(p, 0, 0, p.width()); });
 
     // The play layer's buttons: 46 high, so that two of them with their gap fit beside the 112-high title.
     frames.push_back({mainSheet, "main_btn_retry.png", 46, 46,

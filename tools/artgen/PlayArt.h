@@ -11,8 +11,6 @@ class PlayArt {
 public:
     static void addFrames(std::vector<FrameSpec>& frames);
 
-    /// Block pictures cover their cells exactly: 40 across and 41.55 n - 1.55 along, rounded to whole pixels.
-    static double blockLength(int cells);
     /// Draws the full-screen background that the play, select, shop and result screens share.
     static void drawBackground(Painter& p);
 };

@@ -8,6 +8,12 @@ namespace {
 
 const char* const kSpace = " \t\r\n\v\f";
 
+// The far cell of a block of `length` cells from `first` in `step`'s direction, wide enough for any length.
+long long lastCell(int first, int length, int step)
+{
+    return first + step * (static_cast<long long>(length) - 1);
+}
+
 std::string trimmed(const std::string& text)
 {
     const size_t first = text.find_first_not_of(kSpace);
@@ -136,7 +142,7 @@ bool BoardReader::readStageLine(const std::string& line, Piece& piece)
     if (length > kBoardSize - start) {
         const std::string axis = horizontal ? "column " : "row ";
         return fail("block off the board: length " + std::to_string(length) + " from " + axis +
-                    std::to_string(start) + " reaches " + axis + std::to_string(start + length - 1));
+                    std::to_string(start) + " reaches " + axis + std::to_string(lastCell(start, length, 1)));
     }
     piece = Piece{y, x, length, horizontal ? 'h' : 'v', type == 2, kind == 2};
     return true;
@@ -173,11 +179,11 @@ bool BoardReader::readExportLine(const std::string& line, Piece& piece)
     // A vertical block's row is its bottom cell, so it reaches up from there.
     if (horizontal && length > kBoardSize + 1 - col) {
         return fail("block off the board: length " + std::to_string(length) + " from col " + std::to_string(col) +
-                    " reaches col " + std::to_string(col + length - 1));
+                    " reaches col " + std::to_string(lastCell(col, length, 1)));
     }
     if (!horizontal && length > row) {
         return fail("block off the board: length " + std::to_string(length) + " up from row " +
-                    std::to_string(row) + " reaches row " + std::to_string(row - length + 1));
+                    std::to_string(row) + " reaches row " + std::to_string(lastCell(row, length, -1)));
     }
     const int topRow = horizontal ? row - 1 : row - length;
     piece = Piece{topRow, col - 1, length, horizontal ? 'h' : 'v', false, target};

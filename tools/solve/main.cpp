@@ -5,6 +5,8 @@
 #include "Solver.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,14 +18,29 @@ namespace {
 const int kExitSolved = 0;
 const int kExitNoSolution = 1;
 const int kExitBadInput = 2;
+const int kExitStopped = 3;
+
+// About 1 KB a board explored, with the boards still queued: the default keeps the search under about 1 GB.
+const std::size_t kDefaultMaxBoards = 800000;
 
 const char* const kUsage =
-    "usage: solve [--dfs] [--moves] [FILE]\n"
+    "usage: solve [--dfs] [--moves] [--max-boards N] [FILE]\n"
     "Reads a board from FILE, or from standard input when FILE is absent or \"-\": stage lines\n"
     "\"x,y,type,kind,length\" or the solver's export lines \"row col length h|v\".\n"
     "  --dfs     search depth-first (a solution, not the shortest); breadth-first otherwise\n"
     "  --moves   one line \"block,x,y\" per move instead of a printout of every board\n"
-    "Exit status: 0 solved, 1 no solution, 2 bad input.\n";
+    "  --max-boards N  stop after exploring N boards (default 800000, under 1 GB)\n"
+    "Exit status: 0 solved, 1 no solution, 2 bad input, 3 stopped at the bound or out of memory.\n";
+
+bool readBound(const std::string& text, std::size_t& bound)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value == 0) return false;
+    bound = static_cast<std::size_t>(value);
+    return true;
+}
 
 int usageError(const std::string& what)
 {
@@ -37,6 +54,7 @@ int main(int argc, char** argv)
 {
     bool depthFirst = false;
     bool movesOnly = false;
+    std::size_t maxBoards = kDefaultMaxBoards;
     std::string path;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -44,6 +62,10 @@ int main(int argc, char** argv)
             depthFirst = true;
         } else if (arg == "--moves") {
             movesOnly = true;
+        } else if (arg == "--max-boards") {
+            if (i + 1 == argc || !readBound(argv[++i], maxBoards)) {
+                return usageError("--max-boards takes a whole number of boards from 1");
+            }
         } else if (arg == "-h" || arg == "--help") {
             std::cout << kUsage;
             return 0;
@@ -80,7 +102,19 @@ int main(int argc, char** argv)
     }
 
     Solver solver(reader.board());
-    solver.solve(depthFirst ? 1 : 0);
+    solver.maxExplored = maxBoards;
+    try {
+        solver.solve(depthFirst ? 1 : 0);
+    } catch (const std::bad_alloc&) {
+        const std::size_t explored = solver.visited.size();
+        solver = Solver(Board()); // frees the search's memory for the message
+        std::cout << "Out of memory; " << explored << " boards explored.\n";
+        return kExitStopped;
+    }
+    if (solver.stoppedAtBound) {
+        std::cout << "Stopped at the bound; " << solver.visited.size() << " boards explored.\n";
+        return kExitStopped;
+    }
     if (solver.solutionSteps.empty()) {
         std::cout << "No solution; " << solver.visited.size() << " boards explored.\n";
         return kExitNoSolution;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Rules/PuzzleRules.h"
+
 #include <cstdint>
 
 /// Columns and rows of the board.
-constexpr int kBoardSide = 7;
-/// Top row of the player's car once it stands in the bottom row: the stage is cleared there.
-constexpr int kExitRow = kBoardSide - 2;
+constexpr int kBoardSide = PuzzleRules::BOARD_SIDE;
+/// Top row of the player's two-cell car once it stands in the bottom row: the stage is cleared there.
+constexpr int kExitRow = PuzzleRules::EXIT_ROW - 1;
 
 /// The numbers are the ones the stage files store.
 enum class PieceType { Vertical = 0, Horizontal = 1, Fixed = 2 };

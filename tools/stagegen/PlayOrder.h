@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Rules/PuzzleRules.h"
+
 /// Which stage file and which stage of it the game plays at each place of its play order. The game plays the
 /// first 40 tile-map stages first; after them every fourth place takes the next tile-map stage and the three
 /// places before it the next easy stages.
 class PlayOrder {
 public:
-    static constexpr int kLevels = 10;
-    static constexpr int kStagesPerLevel = 60;
+    static constexpr int kLevels = PuzzleRules::LEVELS;
+    static constexpr int kStagesPerLevel = PuzzleRules::STAGES_PER_LEVEL;
     static constexpr int kPlaces = kLevels * kStagesPerLevel;
     /// The counts that fill the 600 places exactly.
     static constexpr int kTileMapStages = 180;
@@ -17,6 +19,6 @@ public:
         int index = 0; // stage index inside its file
     };
 
-    /// place is (level - 1) * 60 + stage - 1, from 0 to 599.
+    /// place is PuzzleRules::stageIndex(level, stage), from 0 to 599.
     static Source sourceOf(int place);
 };

@@ -105,14 +105,29 @@ TEST_F(LanguageManagerTest, AMissingKeyOrAMemberThatIsNotTextAnswersEmpty)
 
 TEST_F(LanguageManagerTest, ABrokenOrMissingTableIsLoggedOnceAndAnswersEmpty)
 {
-    const char* tables[] = {R"({"hint_frame": "hint_frame%s")", "not json", ""};
-    for (const char* table : tables) {
-        start(LanguageType::English, table);
+    struct Case {
+        std::string table;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"hint_frame": "hint_frame%s")", "Missing a comma or '}' after an object member. (byte 29)"},
+        {"not json", "Invalid value. (byte 1)"},
+        {"", "The document is empty. (byte 0)"},
+        // Deep enough to run a recursive parser out of stack.
+        {std::string(1000000, '['), "arrays and objects nested deeper than 64"},
+        {R"({"a": )" + std::string(64, '[') + std::string(64, ']') + "}", "arrays and objects nested deeper than 64"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.table.substr(0, 40);
+        start(LanguageType::English, c.table);
         engine::testing::LogCapture logs;
-        EXPECT_EQ(manager()->getStringThenFormat("hint_frame"), "") << table;
-        EXPECT_EQ(manager()->getStringForKey("hint_frame"), "") << table;
+        EXPECT_EQ(manager()->getStringThenFormat("hint_frame"), "") << name;
+        EXPECT_EQ(manager()->getStringForKey("hint_frame"), "") << name;
         manager();
-        EXPECT_EQ(logs.lines(), std::vector<std::string>{"Language file parsing error!"}) << table;
+        EXPECT_EQ(logs.lines(), (std::vector<std::string>{"Language file parsing error!",
+                                                          std::string("LanguageManager: language_code.json: ") +
+                                                              c.reason}))
+            << name;
     }
 }
 

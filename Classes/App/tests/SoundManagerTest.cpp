@@ -104,13 +104,15 @@ TEST_F(SoundManagerTest, EachFileKeepsOnlyTheIdItStartedLast)
     EXPECT_EQ(takeCalls(), Calls{"stopEffect " + std::to_string(other)});
 }
 
-TEST_F(SoundManagerTest, PlayingWithSoundOffLeavesTheLastIdInPlace)
+TEST_F(SoundManagerTest, PlayingAndStoppingByFileWithSoundOffLeaveTheLastIdInPlace)
 {
     unsigned id = playButton();
     sound()->setSoundEnable(false);
     EXPECT_EQ(playButton(), 0u);
-    sound()->setSoundEnable(true);
     takeCalls();
+    sound()->stopSound("SE_Button.wav");
+    EXPECT_EQ(takeCalls(), Calls{});
+    sound()->setSoundEnable(true);
     sound()->stopSound("SE_Button.wav");
     EXPECT_EQ(takeCalls(), Calls{"stopEffect " + std::to_string(id)});
 }

@@ -1,6 +1,7 @@
 #include "Game/Data/DataHelper.h"
 
 #include "App/GameManager.h"
+#include "Rules/PuzzleRules.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -14,7 +15,6 @@ namespace {
 using Stage = std::vector<BlockModel>;
 using Sequence = std::vector<MoveModel>;
 
-constexpr int kStagesPerLevel = 60;
 /// Stages 1 to 40 of level 1 are the first forty tile-map stages.
 constexpr std::size_t kLeadingTileMapStages = 40;
 /// After those forty places, every fourth place (43, 47, ...) holds the next tile-map stage.
@@ -48,13 +48,43 @@ bool isString(const engine::Value& value)
     return value.getType() == engine::Value::Type::String;
 }
 
+constexpr int kBoardSize = 7;
+
+/// Why `block` cannot stand on the board as the game draws it, or nullptr when it can: its anchor lies on the
+/// board, its type is one of the three, its length is one the game has a picture for (2 or 3 for a car, 1 for a
+/// fixed block) and all its cells are on the board.
+const char* refusalOf(const BlockModel& block)
+{
+    const int x = block.getX();
+    const int y = block.getY();
+    if (x < 0 || x >= kBoardSize || y < 0 || y >= kBoardSize) return "its cell is off the board";
+    const BlockType type = block.getBlockType();
+    if (type != BlockTypeVertical && type != BlockTypeHorizontal && type != BlockTypeFixed) return "unknown type";
+    const int length = block.getLength();
+    if (type == BlockTypeFixed ? length != 1 : length != 2 && length != 3) return "a length the game does not have";
+    const int end = (type == BlockTypeHorizontal ? x : y) + length - 1;
+    if (end >= kBoardSize) return "it runs off the board";
+    return nullptr;
+}
+
+/// The root array of `file`; a missing file is logged, as the play order then shifts by its stages.
+engine::ValueVector readStageRoot(const char* file)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(file)) {
+        engine::log("DataHelper: stage file %s is missing; no stages from it", file);
+        return {};
+    }
+    return files->getValueVectorFromFile(file);
+}
+
 /// The stages of `file` in file order. With `tagsOrigin`, each block carries `isTileMap` and its stage's place
 /// in the file, which is also its hint sequence's place in the matching hint file: an element that is not a
 /// stage is skipped without shifting the places of the stages after it.
 std::vector<Stage> readStageFile(const char* file, bool tagsOrigin, bool isTileMap)
 {
     std::vector<Stage> stages;
-    const engine::ValueVector root = engine::FileUtils::getInstance()->getValueVectorFromFile(file);
+    const engine::ValueVector root = readStageRoot(file);
     for (std::size_t i = 0; i < root.size(); ++i) {
         if (!isArray(root[i])) {
             engine::log("DataHelper: %s: stage %zu is not an array, skipped", file, i);
@@ -70,6 +100,11 @@ std::vector<Stage> readStageFile(const char* file, bool tagsOrigin, bool isTileM
             std::vector<std::string> fields = fieldsOf(lines[j].asString());
             BlockModel block(fieldAt(fields, 0), fieldAt(fields, 1), static_cast<BlockType>(fieldAt(fields, 2)),
                              static_cast<BlockKind>(fieldAt(fields, 3)), fieldAt(fields, 4));
+            if (const char* refusal = refusalOf(block)) {
+                engine::log("DataHelper: %s: stage %zu, line %zu \"%s\" skipped: %s", file, i, j,
+                            lines[j].asString().c_str(), refusal);
+                continue;
+            }
             if (tagsOrigin) {
                 block.setIsTileMap(isTileMap);
                 block.setHintIndex(static_cast<int>(i));
@@ -117,12 +152,11 @@ Entry entryAt(const std::vector<Entry>& list, long long index, const char* what)
     return list[static_cast<std::size_t>(index)];
 }
 
-/// The current level and stage's place in play order, in a wide type so that no stored level overflows it.
+/// The current level and stage's place in play order.
 long long currentPlace()
 {
     GameManager* manager = GameManager::getInstance();
-    return (static_cast<long long>(manager->getCurrentLevel()) - 1) * kStagesPerLevel +
-           manager->getCurrentStage() - 1;
+    return PuzzleRules::stageIndex(manager->getCurrentLevel(), manager->getCurrentStage());
 }
 
 } // namespace

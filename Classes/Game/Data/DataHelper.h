@@ -8,8 +8,10 @@
 
 /// The game's 600 stages in play order and the hint sequences of both stage files, read from the plists once.
 ///
-/// A stage line is "x,y,type,kind,length" (further fields ignored), a hint line "blockId,x,y". A lookup beyond
-/// its list answers an empty list and logs the index it was asked for.
+/// A stage line is "x,y,type,kind,length" (further fields ignored), a hint line "blockId,x,y". A stage line whose
+/// block could not stand on the board (off it, an unknown type, a length the game has no picture for) is skipped
+/// with a log line naming the file, stage and line, as is a missing stage file. A lookup beyond its list answers
+/// an empty list and logs the index it was asked for.
 class DataHelper {
 public:
     /// The store of the process, made on first use and never destroyed.

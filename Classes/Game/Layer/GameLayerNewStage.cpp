@@ -7,6 +7,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Sprite/BlockSprite.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"
@@ -58,8 +59,6 @@ constexpr int kZBlock = 9;
 constexpr int kZHintBlock = 204;
 
 const char* const kFont = "logotypejp_mp_m_1.1.ttf";
-constexpr int kColumns = 7;
-constexpr int kStagesPerLevel = 60;
 
 // The clear: the car drives off in 0.65 s, and the game ends when the 1.0 s timer's elastic settles.
 constexpr float kClearTime = 1.0f;
@@ -279,8 +278,8 @@ void GameLayerNewStage::findRangeMove()
         }
     }
     for (int k = start + length;; ++k) {
-        if (k >= kColumns + 1) {
-            _rangeMax = kColumns - length;
+        if (k >= PuzzleRules::BOARD_SIDE + 1) {
+            _rangeMax = PuzzleRules::BOARD_SIDE - length;
             break;
         }
         if (blocked(k)) {
@@ -305,20 +304,18 @@ void GameLayerNewStage::touchMoved(Vec2 point)
     if (!_isTouching) return;
 
     BlockSprite* block = _selectedBlock;
-    const float pitch = block->getWidthBlock() + block->getSizeX();
+    const BoardGeometry& geometry = block->getBoardGeometry();
     switch (block->getBlockType()) {
-    case BlockTypeHorizontal: {
+    case BlockTypeHorizontal:
         // The clamp runs between column boundaries, which lie `sizeX` left of the placed corners.
-        const float left = _winSize.width / 2 - block->getDistanceX();
-        block->setPositionX(std::clamp(block->getPositionX() + delta.x, left + pitch * _rangeMin,
-                                       left + pitch * _rangeMax));
+        block->setPositionX(std::clamp(block->getPositionX() + delta.x, geometry.columnBoundary(_rangeMin),
+                                       geometry.columnBoundary(_rangeMax)));
         break;
-    }
     case BlockTypeVertical: {
-        const float rowPitch = block->getWidthBlock() + block->getSizeY();
-        const float top = _winSize.height / 2 + block->getDistanceY();
-        block->setPositionY(std::clamp(block->getPositionY() + delta.y, top - rowPitch * _rangeMax,
-                                       top - rowPitch * _rangeMin));
+        // And between the placed corners of the two end rows.
+        const int column = block->getCurrentX();
+        block->setPositionY(std::clamp(block->getPositionY() + delta.y, geometry.cellCorner(column, _rangeMax).y,
+                                       geometry.cellCorner(column, _rangeMin).y));
         break;
     }
     default:
@@ -450,7 +447,7 @@ bool GameLayerNewStage::checkAddBlock(BlockModel model) const
     case BlockTypeVertical: {
         if (length != 2 && length != 3) return false;
         const bool horizontal = model.getBlockType() == BlockTypeHorizontal;
-        if ((horizontal ? x : y) + length - 1 >= kColumns) return false;
+        if ((horizontal ? x : y) + length - 1 >= PuzzleRules::BOARD_SIDE) return false;
         for (int i = 0; i < length; ++i) {
             if (horizontal ? checkBlockExistIn(x + i, y) : checkBlockExistIn(x, y + i)) return false;
         }
@@ -467,7 +464,7 @@ bool GameLayerNewStage::checkAddBlock(BlockModel model) const
 int GameLayerNewStage::hintStageIndex() const
 {
     GameManager* manager = GameManager::getInstance();
-    return (manager->getCurrentLevel() - 1) * kStagesPerLevel + manager->getCurrentStage();
+    return static_cast<int>(PuzzleRules::stageIndex(manager->getCurrentLevel(), manager->getCurrentStage()) + 1);
 }
 
 void GameLayerNewStage::initHintBoard()

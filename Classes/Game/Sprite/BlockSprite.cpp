@@ -1,5 +1,7 @@
 #include "Game/Sprite/BlockSprite.h"
 
+#include "Rules/PuzzleRules.h"
+
 #include "engine/director/Director.h"
 
 #include <cmath>
@@ -40,8 +42,8 @@ bool BlockSprite::initWithModel(BlockModel model)
     if (!initWithSpriteFrameName(frameNameFor(model.getBlockKind(), model.getBlockType(), model.getLength()))) {
         return false;
     }
-    _winSize = engine::Director::getInstance()->getWinSize();
     _blockScale = 1.0f;
+    _geometry = BoardGeometry(engine::Director::getInstance()->getWinSize(), _blockScale);
     setScale(_blockScale);
 
     _blockKind = model.getBlockKind();
@@ -49,13 +51,6 @@ bool BlockSprite::initWithModel(BlockModel model)
     _startX = _lastX = _currentX = model.getX();
     _startY = _lastY = _currentY = model.getY();
     _length = model.getLength();
-
-    // The board's cells are 40 units with a 1.55-unit gap between neighbours; distanceX and distanceY place
-    // the seven-by-seven board on the window's centre, slightly above it.
-    _widthBlock = 40 * _blockScale;
-    _sizeX = _sizeY = 1.55f * _blockScale;
-    _distanceX = 3.5f * _widthBlock + 3 * _sizeX + 2 * _blockScale;
-    _distanceY = 4 * _widthBlock + 4 * _sizeY - 15 * _blockScale;
 
     setAnchorPoint(engine::Vec2(0, 1));
     setPositionByCell();
@@ -78,16 +73,16 @@ int BlockSprite::getStartY() const { return _startY; }
 void BlockSprite::setStartY(int startY) { _startY = startY; }
 int BlockSprite::getLength() const { return _length; }
 void BlockSprite::setLength(int length) { _length = length; }
-float BlockSprite::getWidthBlock() const { return _widthBlock; }
-void BlockSprite::setWidthBlock(float widthBlock) { _widthBlock = widthBlock; }
-float BlockSprite::getDistanceX() const { return _distanceX; }
-void BlockSprite::setDistanceX(float distanceX) { _distanceX = distanceX; }
-float BlockSprite::getDistanceY() const { return _distanceY; }
-void BlockSprite::setDistanceY(float distanceY) { _distanceY = distanceY; }
-float BlockSprite::getSizeX() const { return _sizeX; }
-void BlockSprite::setSizeX(float sizeX) { _sizeX = sizeX; }
-float BlockSprite::getSizeY() const { return _sizeY; }
-void BlockSprite::setSizeY(float sizeY) { _sizeY = sizeY; }
+float BlockSprite::getWidthBlock() const { return _geometry.widthBlock; }
+void BlockSprite::setWidthBlock(float widthBlock) { _geometry.widthBlock = widthBlock; }
+float BlockSprite::getDistanceX() const { return _geometry.distanceX; }
+void BlockSprite::setDistanceX(float distanceX) { _geometry.distanceX = distanceX; }
+float BlockSprite::getDistanceY() const { return _geometry.distanceY; }
+void BlockSprite::setDistanceY(float distanceY) { _geometry.distanceY = distanceY; }
+float BlockSprite::getSizeX() const { return _geometry.sizeX; }
+void BlockSprite::setSizeX(float sizeX) { _geometry.sizeX = sizeX; }
+float BlockSprite::getSizeY() const { return _geometry.sizeY; }
+void BlockSprite::setSizeY(float sizeY) { _geometry.sizeY = sizeY; }
 BlockType BlockSprite::getBlockType() const { return _blockType; }
 void BlockSprite::setBlockType(BlockType blockType) { _blockType = blockType; }
 BlockKind BlockSprite::getBlockKind() const { return _blockKind; }
@@ -95,21 +90,10 @@ void BlockSprite::setBlockKind(BlockKind blockKind) { _blockKind = blockKind; }
 BlockModel BlockSprite::getBlockMod() const { return _blockMod; }
 void BlockSprite::setBlockMod(BlockModel blockMod) { _blockMod = blockMod; }
 
-float BlockSprite::columnBoundary(int i) const
-{
-    return _winSize.width / 2 - _distanceX + (_widthBlock + _sizeX) * i;
-}
-
-float BlockSprite::rowBoundary(int j) const
-{
-    return _winSize.height / 2 - (7 * _widthBlock + 6 * _sizeY - _distanceY) + (_widthBlock + _sizeY) * j;
-}
-
 void BlockSprite::setPositionByCell()
 {
     setLastPosition();
-    setPosition(columnBoundary(_currentX) + _sizeX,
-                _winSize.height / 2 + _distanceY - (_widthBlock + _sizeY) * _currentY);
+    setPosition(_geometry.cellCorner(_currentX, _currentY));
 }
 
 void BlockSprite::setFixedPosition()
@@ -127,15 +111,15 @@ void BlockSprite::setFixedPosition()
 void BlockSprite::snapToColumn()
 {
     const float x = getPositionX();
-    for (int i = -1; i <= 6; ++i) {
-        const float left = columnBoundary(i);
-        const float right = columnBoundary(i + 1);
+    for (int i = -1; i < PuzzleRules::BOARD_SIDE; ++i) {
+        const float left = _geometry.columnBoundary(i);
+        const float right = _geometry.columnBoundary(i + 1);
         if (!(left < x && x <= right)) continue;
         if (std::fabs(x - left) < std::fabs(x - right)) {
-            setPositionX(left + _sizeX);
+            setPositionX(left + _geometry.sizeX);
             _currentX = i;
         } else {
-            setPositionX(right + _sizeX);
+            setPositionX(right + _geometry.sizeX);
             _currentX = i + 1;
         }
         return;
@@ -147,16 +131,17 @@ void BlockSprite::snapToColumn()
 void BlockSprite::snapToRow()
 {
     const float y = getPositionY();
-    for (int j = 0; j <= 7; ++j) {
-        const float lower = rowBoundary(j);
-        const float upper = rowBoundary(j + 1);
+    const int side = PuzzleRules::BOARD_SIDE;
+    for (int j = 0; j <= side; ++j) {
+        const float lower = _geometry.rowBoundary(j);
+        const float upper = _geometry.rowBoundary(j + 1);
         if (!(lower < y && y <= upper)) continue;
         if (std::fabs(y - lower) < std::fabs(y - upper)) {
-            setPositionY(lower - _sizeY);
-            _currentY = 7 - j;
+            setPositionY(lower - _geometry.sizeY);
+            _currentY = side - j;
         } else {
-            setPositionY(upper - _sizeY);
-            _currentY = 6 - j;
+            setPositionY(upper - _geometry.sizeY);
+            _currentY = side - 1 - j;
         }
         return;
     }
@@ -168,13 +153,9 @@ void BlockSprite::setLastPosition()
     _lastY = _currentY;
 }
 
-// The probe steps by a whole cell without the gap, which still keeps it inside the cell it names for every
-// column and row from 0 to 7.
 bool BlockSprite::checkBlockIn(int col, int row) const
 {
-    const engine::Vec2 probe(_winSize.width / 2 - _distanceX + _widthBlock * (col + 0.5f),
-                             _winSize.height / 2 + _distanceY - _widthBlock * (row + 0.5f));
-    return getBoundingBox().containsPoint(probe);
+    return getBoundingBox().containsPoint(_geometry.cellProbe(col, row));
 }
 
 bool BlockSprite::checkBlockHasMove() const
@@ -185,15 +166,16 @@ bool BlockSprite::checkBlockHasMove() const
 bool BlockSprite::checkCollisionWithBlock(BlockSprite* other) const
 {
     const engine::Vec2 corner = getPosition();
-    const float half = _widthBlock / 2;
+    const float width = _geometry.widthBlock;
+    const float half = width / 2;
     engine::Vec2 first;
     engine::Vec2 second;
     if (_blockType == BlockTypeHorizontal) {
         first = engine::Vec2(corner.x, corner.y - half);
-        second = engine::Vec2(corner.x + _widthBlock * _length, corner.y - half);
+        second = engine::Vec2(corner.x + width * _length, corner.y - half);
     } else {
         first = engine::Vec2(corner.x + half, corner.y);
-        second = engine::Vec2(corner.x + half, corner.y - _widthBlock * _length);
+        second = engine::Vec2(corner.x + half, corner.y - width * _length);
     }
     const engine::Rect box = other->getBoundingBox();
     return box.containsPoint(first) || box.containsPoint(second);

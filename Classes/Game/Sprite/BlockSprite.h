@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Game/Data/BlockModel.h"
+#include "Game/Sprite/BoardGeometry.h"
 
-#include "engine/base/Size.h"
 #include "engine/scene/Sprite.h"
 
 /// One block drawn on the seven-by-seven board, with its logical cell and the board's geometry.
@@ -62,16 +62,14 @@ public:
     bool checkBlockHasMove() const;
     /// Whether one end of this block lies inside `other`.
     bool checkCollisionWithBlock(BlockSprite* other) const;
+    /// The board the block stands on, with the cell numbers of its getters and setters.
+    const BoardGeometry& getBoardGeometry() const { return _geometry; }
 
 private:
-    /// Column boundary i (-1 to 7): a block on column i has its left edge `sizeX` to the right of it.
-    float columnBoundary(int i) const;
-    /// Row boundary j (0 to 8), counted upwards: the top edge of row 7 - j lies `sizeY` below it.
-    float rowBoundary(int j) const;
     void snapToColumn();
     void snapToRow();
 
-    engine::Size _winSize;
+    BoardGeometry _geometry;
     float _blockScale = 0;
     int _id = 0;
     int _currentX = 0;
@@ -81,11 +79,6 @@ private:
     int _startX = 0;
     int _startY = 0;
     int _length = 0;
-    float _widthBlock = 0;
-    float _distanceX = 0;
-    float _distanceY = 0;
-    float _sizeX = 0;
-    float _sizeY = 0;
     BlockType _blockType = BlockTypeVertical;
     BlockKind _blockKind = static_cast<BlockKind>(0);
     BlockModel _blockMod;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -24,22 +25,26 @@ void PrintTo(const StageCase& c, std::ostream* os)
     *os << "level " << c.level << " stage " << c.stage;
 }
 
-class PlayThroughTest : public ::testing::TestWithParam<StageCase> {
+class PlayThroughTest : public ::testing::TestWithParam<std::tuple<StageCase, engine::Size>> {
 protected:
-    PlayWorld world;
+    PlayWorld world{withFrame(std::get<1>(GetParam()))};
 };
 
-// The first and the last stage of the play order, a tile-map stage among the easy ones, and the longest hint.
-INSTANTIATE_TEST_SUITE_P(Stages, PlayThroughTest,
-                         ::testing::Values(StageCase{1, 1}, StageCase{1, 44}, StageCase{5, 30}, StageCase{10, 60}),
-                         [](const ::testing::TestParamInfo<StageCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Stage" +
-                                    std::to_string(info.param.stage);
-                         });
+// The first and the last stage of the play order, a tile-map stage among the easy ones, and the longest hint, on
+// each of the play frames.
+INSTANTIATE_TEST_SUITE_P(
+    Stages, PlayThroughTest,
+    ::testing::Combine(::testing::Values(StageCase{1, 1}, StageCase{1, 44}, StageCase{5, 30}, StageCase{10, 60}),
+                       ::testing::ValuesIn(kPlayFrames)),
+    [](const ::testing::TestParamInfo<std::tuple<StageCase, engine::Size>>& info) {
+        const StageCase& c = std::get<0>(info.param);
+        return "Level" + std::to_string(c.level) + "Stage" + std::to_string(c.stage) + "_" +
+               frameName(std::get<1>(info.param));
+    });
 
 TEST_P(PlayThroughTest, ReplayingTheHintAsDragsClearsTheStage)
 {
-    const StageCase& c = GetParam();
+    const StageCase& c = std::get<0>(GetParam());
     world.useShippedData();
     world.goTo(c.level, c.stage);
     GameScene* scene = world.startGame();
@@ -72,7 +77,8 @@ TEST_P(PlayThroughTest, ReplayingTheHintAsDragsClearsTheStage)
     world.harness.step(60);
     EXPECT_TRUE(scene->getIsGameOver());
     EXPECT_TRUE(world.manager()->isClearStage(c.stage, c.level));
-    EXPECT_EQ(world.manager()->getUnlockedStageByLevel(c.level), std::max(3, std::min(c.stage + 3, 60)));
+    EXPECT_EQ(world.manager()->getUnlockedStageByLevel(c.level),
+              std::max(3, std::min(c.stage + 3, PuzzleRules::STAGES_PER_LEVEL)));
     EXPECT_TRUE(world.manager()->getIsClearStageFirstTime());
     EXPECT_EQ(world.manager()->getGameEndTimes(), 1);
     world.takeSounds();

@@ -132,11 +132,10 @@ TEST(SolverTest, FirstChildCompletedGivesItAndTheStartBoard)
     }
 }
 
-TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
+// A fixed cell under the target's column: no solution, and 5 target places times 4 places of car B.
+Board walledInBoard()
 {
-    // A fixed cell under the target's column: 5 target places times 4 places of car B. The start position is
-    // stored once under "" and once more under its own key, reached again by moving back to it.
-    const Board start = boardFromPicture(
+    return boardFromPicture(
         "......."
         "......."
         ".A....."
@@ -144,6 +143,12 @@ TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
         "......."
         "......."
         ".xBB...");
+}
+
+TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
+{
+    // The start position is stored once under "" and once more under its own key, reached again by moving back.
+    const Board start = walledInBoard();
     Solver solver(start);
     solver.solve(0);
     EXPECT_TRUE(solver.solutionSteps.empty());
@@ -152,6 +157,25 @@ TEST(SolverTest, UnsolvableBoardEndsWithEveryPositionExpanded)
     EXPECT_EQ(solver.visited.size(), 5u * 4u + 1u);
     EXPECT_EQ(solver.visited.count(""), 1u);
     EXPECT_EQ(solver.visited.count(start.getHash()), 1u);
+}
+
+TEST(SolverTest, TheSearchStopsAtItsBoundOfBoardsExplored)
+{
+    const Board start = walledInBoard();
+    Solver solver(start);
+    solver.maxExplored = 7;
+    solver.solve(0);
+    EXPECT_TRUE(solver.stoppedAtBound);
+    EXPECT_TRUE(solver.solutionSteps.empty());
+    EXPECT_TRUE(solver.frontier.empty());
+    EXPECT_EQ(solver.visited.size(), 7u);
+
+    // A bound the search does not reach changes nothing.
+    Solver unbound(start);
+    unbound.maxExplored = 5u * 4u + 1u;
+    unbound.solve(0);
+    EXPECT_FALSE(unbound.stoppedAtBound);
+    EXPECT_EQ(unbound.visited.size(), 5u * 4u + 1u);
 }
 
 TEST(SolverTest, ExpandingLeavesTheBoardAsItWas)

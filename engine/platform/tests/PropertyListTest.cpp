@@ -1,13 +1,20 @@
 #include "engine/platform/PropertyList.h"
 
+#include "engine/platform/tests/BinaryPlist.h"
+
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
 #include <climits>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
+
+using testing::BinaryPlist;
+using testing::binaryDict;
 
 std::string xmlPlist(const std::string& body)
 {
@@ -134,6 +141,26 @@ std::string nestedArrays(int depth)
     return s;
 }
 
+// Arrays of one element each, `depth` deep around an empty array.
+std::string binaryNestedArrays(std::uint32_t depth)
+{
+    BinaryPlist plist;
+    for (std::uint32_t i = 0; i < depth; ++i) plist.add(std::string("\xA1") + BinaryPlist::ref(i + 1));
+    plist.add("\xA0");
+    return plist.bytes();
+}
+
+// `depth` levels of arrays holding the next level twice: a small file that expands to 2^depth values.
+std::string binarySharedArrays(std::uint32_t depth)
+{
+    BinaryPlist plist;
+    for (std::uint32_t i = 0; i < depth; ++i) {
+        plist.add(std::string("\xA2") + BinaryPlist::ref(i + 1) + BinaryPlist::ref(i + 1));
+    }
+    plist.add("\xA0");
+    return plist.bytes();
+}
+
 struct MalformedCase {
     const char* name;
     std::string data;
@@ -142,6 +169,7 @@ struct MalformedCase {
 
 TEST(PropertyListTest, MalformedDocumentsFailWithTheReason)
 {
+    const std::string key = BinaryPlist::utf16(u"k");
     const std::string full = xmlPlist("<array><string>a</string><string>b</string></array>");
     const MalformedCase cases[] = {
         {"empty", "", "empty"},
@@ -171,6 +199,18 @@ TEST(PropertyListTest, MalformedDocumentsFailWithTheReason)
         {"date", xmlPlist("<array><date>2013-09-09T00:00:00Z</date></array>"), "<date> values are not read"},
         {"non-empty true", xmlPlist("<array><true>1</true></array>"), "<true/> is not empty"},
         {"deep nesting", xmlPlist(nestedArrays(300)), "nested too deeply"},
+        {"NUL byte in XML", xmlPlist("<dict><key>k</key><string>a") + std::string(1, '\0') + "b</string></dict>",
+         "NUL byte"},
+        // Binary documents are walked before libplist, which recurses, copies shared objects and asserts on U+0000.
+        {"string holding U+0000", binaryDict(key, BinaryPlist::utf16(std::u16string(u"a\0b", 3))), "U+0000"},
+        {"key holding U+0000", binaryDict(BinaryPlist::utf16(std::u16string(u"a\0b", 3)), key), "U+0000"},
+        {"ASCII string holding NUL", binaryDict(key, std::string("\x53" "a\0b", 4)), "U+0000"},
+        {"100,000 nested arrays", binaryNestedArrays(100000), "nested too deeply"},
+        {"257 nested arrays", binaryNestedArrays(257), "nested too deeply"},
+        {"shared arrays expanding to 2^40 values", binarySharedArrays(40), "more than"},
+        {"a reference past the last object", binaryDict(key, std::string("\xA1") + BinaryPlist::ref(9)),
+         "damaged binary"},
+        {"a string running into the offset table", binaryDict(key, "\x6F\x10\x40"), "damaged binary"},
     };
     for (const MalformedCase& c : cases) {
         Value root(123);
@@ -179,6 +219,13 @@ TEST(PropertyListTest, MalformedDocumentsFailWithTheReason)
         EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
         EXPECT_TRUE(root.isNull()) << c.name;
     }
+}
+
+TEST(PropertyListTest, BinaryDocumentsAtTheLimitsAreRead)
+{
+    const std::string key = BinaryPlist::utf16(u"k");
+    EXPECT_EQ(parsed(binaryNestedArrays(256)).getType(), Value::Type::Vector);
+    EXPECT_EQ(parsed(binaryDict(key, BinaryPlist::utf16(u"ab"))).asValueMap(), (ValueMap{{"k", Value("ab")}}));
 }
 
 TEST(PropertyListTest, ErrorsGiveTheLine)

@@ -4,6 +4,7 @@
 #include "engine/platform/FileIO.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
+#include "engine/platform/tests/BinaryPlist.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,9 @@ TEST_F(UserDefaultTest, ABrokenFileIsMovedAsideAndTheStoreStartsEmpty)
         {"array root", "<plist><array><string>a</string></array></plist>", "its root is an array"},
         {"key without value", "<plist><dict><key>coins</key></dict></plist>", "key \"coins\" has no value"},
         {"damaged binary", std::string("bplist00\xd1\x01\x02", 11), "damaged binary"},
+        {"binary string holding U+0000",
+         testing::binaryDict(testing::BinaryPlist::utf16(u"k"), testing::BinaryPlist::utf16(std::u16string(u"a\0b", 3))),
+         "U+0000"},
     };
     for (const BrokenStore& c : cases) {
         UserDefault::destroyInstance();
@@ -260,8 +264,16 @@ TEST_F(UserDefaultTest, AFileThatCannotBeReadNorMovedIsNeverOverwritten)
     EXPECT_EQ(readText(storePath()), "<plist><dict><key>a</key><integer>1</integer></dict></plist>");
 }
 
-// A flush killed at any moment leaves the file either as before it or as after it.
-TEST_F(UserDefaultTest, AKilledFlushNeverLeavesACorruptFile)
+int temporaryFilesIn(const std::string& folder)
+{
+    int count = 0;
+    for (const std::string& name : filesIn(folder)) count += name.find(kTemporaryFileInfix) != std::string::npos;
+    return count;
+}
+
+// A child sets and flushes in a loop and is killed at random moments: each time the store reads back the last
+// flush the child finished or the one it was in, and at most that one flush's temporary file is left.
+TEST_F(UserDefaultTest, AKilledFlushLeavesTheLastOrTheNextStateAndOneTemporaryFileAtMost)
 {
     constexpr int kRuns = 200;
     constexpr int kKeys = 500;
@@ -278,43 +290,75 @@ TEST_F(UserDefaultTest, AKilledFlushNeverLeavesACorruptFile)
     auto generationTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     const int maxDelay = static_cast<int>(3 * generationTime.count()) + 1000;
     std::mt19937 random(12345);
-    int corrupt = 0;
-    int lastGeneration = 0;
+    int flushed = 0; // the last generation known to be on disk
+    int interrupted = 0;
     for (int run = 0; run < kRuns; ++run) {
+        int finished[2];
+        ASSERT_EQ(::pipe(finished), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Writes generation after generation; every key of one generation holds the same number.
+            // Writes generation after generation, each key holding the generation's number, and reports each
+            // generation once its flush has returned.
+            ::close(finished[0]);
             UserDefault* store = UserDefault::getInstance();
             for (int generation = store->getIntegerForKey("key_0") + 1;; ++generation) {
                 for (int k = 0; k < kKeys; ++k) store->setIntegerForKey("key_" + std::to_string(k), generation);
                 store->flush();
+                if (::write(finished[1], &generation, sizeof generation) != sizeof generation) ::_exit(1);
             }
         }
+        ::close(finished[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelay)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        int reported = 0;
+        while (::read(finished[0], &reported, sizeof reported) == sizeof reported) flushed = reported;
+        ::close(finished[0]);
 
+        const int temporaries = temporaryFilesIn(harness.writablePath());
+        EXPECT_LE(temporaries, 1) << "run " << run;
+        interrupted += temporaries;
         Value root;
         std::string error;
-        if (!PropertyList::parse(readText(storePath()), root, error)) {
-            ++corrupt;
-            continue;
-        }
+        ASSERT_TRUE(PropertyList::parse(readText(storePath()), root, error)) << "run " << run << ": " << error;
         const ValueMap& values = root.asValueMap();
-        int generation = values.at("key_0").asInt();
-        bool consistent = values.size() == static_cast<std::size_t>(kKeys) && generation >= lastGeneration;
-        for (const auto& entry : values) consistent = consistent && entry.second.asInt() == generation;
-        if (!consistent) ++corrupt;
-        lastGeneration = generation;
+        const int generation = values.at("key_0").asInt();
+        EXPECT_TRUE(generation == flushed || generation == flushed + 1)
+            << "run " << run << ": generation " << generation << " after " << flushed << " was flushed";
+        int consistent = 0;
+        for (const auto& entry : values) consistent += entry.second.asInt() == generation;
+        EXPECT_EQ(consistent, kKeys) << "run " << run;
+        flushed = generation;
     }
-    EXPECT_EQ(corrupt, 0);
-    EXPECT_GT(lastGeneration, 0) << "the child never completed a flush";
-    // A temporary file left behind shows a kill that landed inside a flush.
-    int interrupted = 0;
-    for (const std::string& name : filesIn(harness.writablePath())) interrupted += name.find(".tmp.") != std::string::npos;
+    EXPECT_GT(flushed, 0) << "the child never completed a flush";
     EXPECT_GT(interrupted, 0) << "no kill landed inside a flush";
+    UserDefault::getInstance();
+    EXPECT_EQ(temporaryFilesIn(harness.writablePath()), 0);
+}
+
+TEST_F(UserDefaultTest, OpeningRemovesTheStoresStaleTemporaryFilesOnly)
+{
+    const std::string folder = harness.writablePath();
+    for (const char* name : {"UserDefault.plist.tmp.AbC123", "UserDefault.plist.tmp.zzzzzz",
+                             "UserDefault.plist.tmp.notes.txt", "Other.plist.tmp.AbC123"}) {
+        std::ofstream(folder + name) << "partial";
+    }
+    UserDefault::getInstance();
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"Other.plist.tmp.AbC123", "UserDefault.plist.tmp.notes.txt"}));
+    EXPECT_TRUE(logs.lines().empty());
+}
+
+TEST_F(UserDefaultTest, ATextHoldingUPlus0000IsRefusedWithALogLine)
+{
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("name", "before");
+    store->setStringForKey("name", std::string("a\0b", 3));
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_NE(logs.lines()[0].find("U+0000 under \"name\""), std::string::npos) << logs.lines()[0];
+    store->flush();
+    EXPECT_EQ(restart()->getStringForKey("name"), "before");
 }
 
 } // namespace

@@ -89,6 +89,20 @@ TEST_F(TextureTest, MissingAndCorruptPicturesGiveNullWithALogLineNamingTheFile)
     }
 }
 
+TEST_F(TextureTest, APictureLargerThanTheLargestTextureIsRefusedFromItsHeader)
+{
+    // A PNG signature and the start of an IHDR chunk claiming 65535 x 65535 pixels (16 GB once decoded).
+    {
+        std::ofstream huge(harness.writablePath() + "huge.png", std::ios::binary);
+        huge << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xff\xff\0\0\xff\xff\x08\x06\0\0\0", 29);
+    }
+    testing::LogCapture logs;
+    EXPECT_EQ(cache()->addImage("huge.png"), nullptr);
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_TRUE(logs.contains("huge.png': its header claims 65535 x 65535 pixels, more than the largest texture"))
+        << logs.lines()[0];
+}
+
 TEST(ImageTest, PngFilesKeepStraightAlphaThroughPremultipliedMemory)
 {
     testing::Harness harness;

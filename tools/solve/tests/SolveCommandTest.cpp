@@ -110,6 +110,24 @@ TEST(SolveCommandTest, UnsolvableBoardExitsOne)
     EXPECT_EQ(run.out, "No solution; 6 boards explored.\n");
 }
 
+TEST(SolveCommandTest, ASearchBeyondTheBoundStopsWithExitThree)
+{
+    // No way out (a fixed cell under the player's car) and half a million positions to try.
+    const std::string large = "3,0,0,2,2\n3,6,2,1,1\n0,0,0,1,2\n1,0,0,1,2\n5,0,0,1,2\n6,0,0,1,2\n0,3,0,1,2\n"
+                              "6,3,0,1,2\n1,3,1,1,2\n4,3,1,1,2\n0,6,1,1,2\n4,5,1,1,2\n2,4,0,1,2\n";
+    for (const char* search : {"", "--dfs "}) {
+        const SolveRun run = runSolve(std::string(search) + "--max-boards 1000", &large);
+        EXPECT_EQ(run.exitCode, 3) << search << run.err;
+        EXPECT_EQ(run.out, "Stopped at the bound; 1000 boards explored.\n") << search;
+        EXPECT_EQ(run.err, "") << search;
+    }
+    // A bound the search stays within changes nothing.
+    const std::string walledIn = "3,2,0,2,2\n3,6,2,1,1\n";
+    const SolveRun run = runSolve("--max-boards 6", &walledIn);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "No solution; 6 boards explored.\n");
+}
+
 struct BadInvocationCase {
     const char* name;
     const char* arguments;
@@ -146,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInvocationCase{"NoTarget", "", "2,5,1,1,3\n",
                           "solve: <stdin>: no target: no block has kind 2 (the player's car)\n"},
         BadInvocationCase{"UnknownOption", "--bfs", "", "solve: unknown option --bfs\nusage: solve"},
+        BadInvocationCase{"BoundNotANumber", "--max-boards lots", "", "solve: --max-boards takes a whole number"},
+        BadInvocationCase{"BoundZero", "--max-boards 0", "", "solve: --max-boards takes a whole number"},
+        BadInvocationCase{"BoundMissing", "--max-boards", "", "solve: --max-boards takes a whole number"},
         BadInvocationCase{"TwoFiles", "a.txt b.txt", "", "solve: more than one input file\nusage: solve"},
         BadInvocationCase{"MissingFile", "/nonexistent/board.txt", "",
                           "solve: cannot open /nonexistent/board.txt: No such file or directory\n"},

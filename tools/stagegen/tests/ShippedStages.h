@@ -16,7 +16,7 @@ struct ShippedMove {
 struct ShippedStage {
     bool tileMap = false;
     int index = 0; // inside its own stage file
-    int place = 0; // (level - 1) * 60 + stage - 1
+    int place = 0; // PuzzleRules::stageIndex(level, stage)
     std::string name; // file, index, level and stage, for messages
     std::vector<StageBlock> blocks;
     std::vector<ShippedMove> hint;

@@ -11,7 +11,7 @@ constexpr int kHorizontal = 1;
 constexpr int kFixed = 2;
 constexpr int kObstacle = 1;
 constexpr int kPlayer = 2;
-constexpr int kBottomAnchorRow = 5; // the player's car, two cells long, in the bottom row
+constexpr int kBottomAnchorRow = PuzzleRules::EXIT_ROW - 1; // the player's car, two cells long, in the bottom row
 
 int dx(const StageBlock& block) { return block.type == kHorizontal ? 1 : 0; }
 int dy(const StageBlock& block) { return block.type == kVertical ? 1 : 0; }

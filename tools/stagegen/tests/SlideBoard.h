@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rules/PuzzleRules.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ public:
     static std::string stageProblem(const std::vector<StageBlock>& blocks);
 
 private:
-    static constexpr int kSide = 7;
+    static constexpr int kSide = PuzzleRules::BOARD_SIDE;
     static constexpr int kEmpty = -1;
 
     bool isFree(int x, int y) const;

@@ -36,12 +36,11 @@ std::string arrayOf(const std::vector<Lines>& elements)
     return text + "</array>";
 }
 
-/// `count` stages of one block each whose x is the stage's number, so that a place in play order shows which
-/// stage it holds.
+/// `count` stages of one block each; a stage's origin (`originOf`) shows which one a place in play order holds.
 std::vector<Lines> numberedStages(int count)
 {
     std::vector<Lines> stages;
-    for (int i = 0; i < count; ++i) stages.push_back({std::to_string(i) + ",0,0,1,2"});
+    for (int i = 0; i < count; ++i) stages.push_back({"0,0,0,1,2"});
     return stages;
 }
 
@@ -218,14 +217,12 @@ TEST_F(DataHelperTest, BlockLinesReadLikeTextToIntegerConversion)
         {"3,0,0,2,2", 3, 0, 0, 2, 2},
         {"3,0,0,2,2,0", 3, 0, 0, 2, 2},   // a sixth field is ignored
         {"1,2,1,1,3,", 1, 2, 1, 1, 3},    // trailing comma
-        {"1,2", 1, 2, 0, 0, 0},           // short line: missing fields read 0
-        {"", 0, 0, 0, 0, 0},
         {"4,,1,1,2", 4, 0, 1, 1, 2},      // empty field
         {" 4,\t5, 1,1,2", 4, 5, 1, 1, 2}, // leading blanks
         {"2x,3y,1z,1,2.5", 2, 3, 1, 1, 2}, // stops at the first non-digit
-        {"+6,-1,0,1,2", 6, -1, 0, 1, 2},
-        {"a,b,c,d,e", 0, 0, 0, 0, 0},
-        {"99999999999,-99999999999,1,1,2", INT_MAX, INT_MIN, 1, 1, 2}, // clamped, not wrapped
+        {"+6,1,0,1,2", 6, 1, 0, 1, 2},
+        {"4,4,0,1,3", 4, 4, 0, 1, 3},     // reaches the bottom row
+        {"6,6,2,1,1", 6, 6, 2, 1, 1},
     };
     Lines lines;
     for (const Case& c : cases) lines.push_back(c.line);
@@ -247,6 +244,48 @@ TEST_F(DataHelperTest, BlockLinesReadLikeTextToIntegerConversion)
         EXPECT_FALSE(block.getIsTileMap());
         EXPECT_EQ(block.getHintIndex(), 0);
     }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(DataHelperTest, LinesOfBlocksThatCannotStandOnTheBoardAreSkippedWithALogLine)
+{
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"1,2", "a length the game does not have"}, // missing fields read 0
+        {"", "a length the game does not have"},
+        {"a,b,c,d,e", "a length the game does not have"},
+        {"3,2,0,2,2147483647", "a length the game does not have"},
+        {"3,2,1,1,4", "a length the game does not have"},
+        {"2,2,2,1,2", "a length the game does not have"},
+        {"6,-1,0,1,2", "its cell is off the board"},
+        {"-1,2,1,1,2", "its cell is off the board"},
+        {"7,0,1,1,2", "its cell is off the board"},
+        {"99999999999,-99999999999,1,1,2", "its cell is off the board"},
+        {"1,1,7,1,2", "unknown type"},
+        {"1,1,-1,1,2", "unknown type"},
+        {"5,5,1,1,3", "it runs off the board"},
+        {"0,6,0,1,2", "it runs off the board"},
+    };
+    Lines lines{"3,0,0,2,2"};
+    for (const Case& c : cases) lines.push_back(c.line);
+    lines.push_back("0,0,1,1,2");
+    writeFile("stages.plist", plist(arrayOf({{"0,0,0,1,2"}, lines})));
+
+    data->getStagesFromFile("stages.plist");
+    const auto stages = data->getStages();
+    ASSERT_EQ(stages.size(), 2u);
+    ASSERT_EQ(stages[1].size(), 2u);
+    EXPECT_EQ(stages[1][0].getX(), 3);
+    EXPECT_EQ(stages[1][1].getBlockType(), BlockTypeHorizontal);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        expected.push_back("DataHelper: stages.plist: stage 1, line " + std::to_string(i + 1) + " \"" + cases[i].line +
+                           "\" skipped: " + cases[i].reason);
+    }
+    EXPECT_EQ(log.lines(), expected);
 }
 
 TEST_F(DataHelperTest, HintLinesReadTheirFirstThreeFields)
@@ -336,7 +375,12 @@ TEST_F(DataHelperTest, MissingFilesGiveNothingAndRepeatedLoadsReplace)
     data->getStagesFromFile("mode_easy_reorder.plist");
     EXPECT_TRUE(data->getStages().empty());
     EXPECT_TRUE(data->getTMMoves().empty());
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"tracking stage"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                              "DataHelper: stage file mode_easy_reorder.plist is missing; no stages from it",
+                              "DataHelper: stage file mode_tilemap.plist is missing; no stages from it",
+                              "tracking stage",
+                              "DataHelper: stage file mode_easy_reorder.plist is missing; no stages from it",
+                          }));
 }
 
 TEST_F(DataHelperTest, ElementsOfTheWrongKindAreSkipped)

@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,6 +30,8 @@ constexpr float kTolerance = 1e-3f;
 
 class BoardLayerTest : public ::testing::Test {
 protected:
+    explicit BoardLayerTest(const engine::testing::Harness::Options& options = {}) : world(options) {}
+
     GameLayerNewStage* play(const std::vector<Line>& lines, const std::vector<MoveModel>& hint = {})
     {
         world.useStage(lines, hint);
@@ -38,12 +41,8 @@ protected:
 
     BlockSprite* block(int id) const { return world.layer()->getBoardBlocks().at(static_cast<std::size_t>(id)); }
 
-    /// Where a block standing on cell (`col`, `row`) has its top-left corner, in board (= window) points.
-    static Vec2 cornerOf(int col, int row)
-    {
-        engine::Size win = engine::Director::getInstance()->getWinSize();
-        return Vec2(win.width / 2 - 145.1f + 41.55f * col, win.height / 2 + 151.2f - 41.55f * row);
-    }
+    /// Where a block standing on cell (`col`, `row`) has its top-left corner, in board points.
+    static Vec2 cornerOf(int col, int row) { return PlayWorld::geometry().cellCorner(col, row); }
 
     static void expectOnCell(const BlockSprite* block, int col, int row)
     {
@@ -53,6 +52,16 @@ protected:
 
     PlayWorld world;
 };
+
+/// Dragging, snapping and the clear on each of the play frames, so that touches pass from window points to
+/// board points at the board's scale 1 and at about 0.751.
+class BoardPlayTest : public BoardLayerTest, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    BoardPlayTest() : BoardLayerTest(withFrame(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Frames, BoardPlayTest, ::testing::ValuesIn(kPlayFrames),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) { return frameName(info.param); });
 
 struct RangeCase {
     const char* name;
@@ -70,12 +79,16 @@ void PrintTo(const RangeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class FreeRangeTest : public BoardLayerTest, public ::testing::WithParamInterface<RangeCase> {};
+class FreeRangeTest : public BoardLayerTest,
+                      public ::testing::WithParamInterface<std::tuple<RangeCase, engine::Size>> {
+protected:
+    FreeRangeTest() : BoardLayerTest(withFrame(std::get<1>(GetParam()))) {}
+};
 
 // Block 0 is the one touched; the others stand around it.
 INSTANTIATE_TEST_SUITE_P(
     Cases, FreeRangeTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         RangeCase{"HorizontalInAFreeRow", {{2, 3, H, O, 2}}, 2, 3, 0, 5, true},
         RangeCase{"VerticalStoppedByABlockCoveringRowFive", {{1, 1, V, O, 3}, {0, 5, H, O, 2}}, 1, 1, 0, 2, true},
         RangeCase{"VerticalUnderAFixedBlock", {{3, 2, V, O, 2}, {3, 0, F, O, 1}}, 3, 2, 1, 5, true},
@@ -84,11 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"StartingAboveTheBoard", {{2, -2, V, O, 3}}, 2, 0, 0, 4, true},
         RangeCase{"PastTheRightEdgeAgainstABlock", {{6, 3, H, O, 2}, {5, 2, V, O, 2}}, 6, 3, 6, 5, false},
         RangeCase{"FixedBlockScansItsColumn", {{3, 3, F, O, 1}}, 3, 3, 0, 6, true}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+                       ::testing::ValuesIn(kPlayFrames)),
+    [](const ::testing::TestParamInfo<std::tuple<RangeCase, engine::Size>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + frameName(std::get<1>(info.param));
+    });
 
 TEST_P(FreeRangeTest, IsFoundAtTouchStart)
 {
-    const RangeCase& c = GetParam();
+    const RangeCase& c = std::get<0>(GetParam());
     GameLayerNewStage* layer = play(c.lines);
     world.harness.touchDown(PlayWorld::cell(c.touchedCol, c.touchedRow));
 
@@ -98,7 +114,7 @@ TEST_P(FreeRangeTest, IsFoundAtTouchStart)
     EXPECT_EQ(layer->getCanMove(), c.canMove);
 }
 
-TEST_F(BoardLayerTest, BlockWithItsRangeTheWrongWayRoundDoesNotMove)
+TEST_P(BoardPlayTest, BlockWithItsRangeTheWrongWayRoundDoesNotMove)
 {
     play({{6, 3, H, O, 2}, {5, 2, V, O, 2}});
     Vec2 before = block(0)->getPosition();
@@ -107,7 +123,7 @@ TEST_F(BoardLayerTest, BlockWithItsRangeTheWrongWayRoundDoesNotMove)
     EXPECT_EQ(block(0)->getCurrentX(), 6);
 }
 
-TEST_F(BoardLayerTest, HemmedInBlockIsTintedButNeitherMovesNorRecords)
+TEST_P(BoardPlayTest, HemmedInBlockIsTintedButNeitherMovesNorRecords)
 {
     play({{2, 3, H, O, 3}, {0, 3, H, O, 2}, {5, 3, H, O, 2}});
     world.takeSounds();
@@ -124,7 +140,7 @@ TEST_F(BoardLayerTest, HemmedInBlockIsTintedButNeitherMovesNorRecords)
     EXPECT_FALSE(PlayWorld::has(world.takeSounds(), kMoveSound));
 }
 
-TEST_F(BoardLayerTest, DragBackToTheStartCellRecordsNothing)
+TEST_P(BoardPlayTest, DragBackToTheStartCellRecordsNothing)
 {
     GameLayerNewStage* layer = play({{2, 3, H, O, 2}});
     world.takeSounds();
@@ -141,7 +157,7 @@ TEST_F(BoardLayerTest, DragBackToTheStartCellRecordsNothing)
     EXPECT_EQ(layer->getSelectedBlock(), nullptr);
 }
 
-TEST_F(BoardLayerTest, DragOneCellRecordsTheStartCellAndPlaysTheMoveSound)
+TEST_P(BoardPlayTest, DragOneCellRecordsTheStartCellAndPlaysTheMoveSound)
 {
     GameLayerNewStage* layer = play({{0, 0, V, O, 2}, {2, 3, H, O, 2}});
     world.takeSounds();
@@ -156,19 +172,18 @@ TEST_F(BoardLayerTest, DragOneCellRecordsTheStartCellAndPlaysTheMoveSound)
     EXPECT_EQ(world.takeSounds(), std::vector<std::string>{kMoveSound});
 }
 
-TEST_F(BoardLayerTest, DragIsHeldAtTheEndsOfTheFreeRange)
+TEST_P(BoardPlayTest, DragIsHeldAtTheEndsOfTheFreeRange)
 {
     // The horizontal block may take columns 1 to 3; the vertical one rows 0 to 3.
     play({{2, 3, H, O, 2}, {0, 3, F, O, 1}, {5, 3, F, O, 1}, {6, 1, V, O, 2}, {6, 5, F, O, 1}});
-    engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float boundary = win.width / 2 - 146.65f;
+    const BoardGeometry cells = PlayWorld::geometry();
 
     Vec2 start = PlayWorld::cell(2, 3);
     world.harness.touchDown(start);
     world.harness.touchMove(PlayWorld::offset(start, 5, 0));
-    EXPECT_NEAR(block(0)->getPositionX(), boundary + 41.55f * 3, kTolerance);
+    EXPECT_NEAR(block(0)->getPositionX(), cells.columnBoundary(3), kTolerance);
     world.harness.touchMove(PlayWorld::offset(start, -5, 0));
-    EXPECT_NEAR(block(0)->getPositionX(), boundary + 41.55f * 1, kTolerance);
+    EXPECT_NEAR(block(0)->getPositionX(), cells.columnBoundary(1), kTolerance);
     world.harness.touchUp(PlayWorld::offset(start, -5, 0));
     EXPECT_EQ(block(0)->getCurrentX(), 1);
 
@@ -182,7 +197,7 @@ TEST_F(BoardLayerTest, DragIsHeldAtTheEndsOfTheFreeRange)
     EXPECT_EQ(block(3)->getCurrentY(), 0);
 }
 
-TEST_F(BoardLayerTest, FixedBlockIsNeitherTintedNorMoved)
+TEST_P(BoardPlayTest, FixedBlockIsNeitherTintedNorMoved)
 {
     GameLayerNewStage* layer = play({{3, 3, F, O, 1}});
     Vec2 start = PlayWorld::cell(3, 3);
@@ -195,7 +210,7 @@ TEST_F(BoardLayerTest, FixedBlockIsNeitherTintedNorMoved)
     EXPECT_TRUE(layer->getUndoMoves().empty());
 }
 
-TEST_F(BoardLayerTest, OverlappingBoxesGoToTheFirstBlockOfTheStage)
+TEST_P(BoardPlayTest, OverlappingBoxesGoToTheFirstBlockOfTheStage)
 {
     for (bool verticalFirst : {false, true}) {
         SCOPED_TRACE(verticalFirst ? "vertical first" : "horizontal first");
@@ -208,7 +223,7 @@ TEST_F(BoardLayerTest, OverlappingBoxesGoToTheFirstBlockOfTheStage)
     }
 }
 
-TEST_F(BoardLayerTest, TouchOutsideEveryBlockChangesNothing)
+TEST_P(BoardPlayTest, TouchOutsideEveryBlockChangesNothing)
 {
     GameLayerNewStage* layer = play({{2, 3, H, O, 2}});
     world.harness.drag(PlayWorld::cell(2, 5), PlayWorld::cell(5, 3));
@@ -217,7 +232,7 @@ TEST_F(BoardLayerTest, TouchOutsideEveryBlockChangesNothing)
     EXPECT_TRUE(layer->getUndoMoves().empty());
 }
 
-TEST_F(BoardLayerTest, UndoPutsBlocksBackOneMoveAtATime)
+TEST_P(BoardPlayTest, UndoPutsBlocksBackOneMoveAtATime)
 {
     GameLayerNewStage* layer = play({{0, 3, H, O, 2}});
     world.takeSounds();
@@ -243,7 +258,7 @@ TEST_F(BoardLayerTest, UndoPutsBlocksBackOneMoveAtATime)
     EXPECT_EQ(world.takeSounds(), (std::vector<std::string>{kButtonSound, kButtonSound, kButtonSound}));
 }
 
-TEST_F(BoardLayerTest, UndoDuringADragOnlyPlaysItsSound)
+TEST_P(BoardPlayTest, UndoDuringADragOnlyPlaysItsSound)
 {
     // Undoing the first block's move would put it back into the column the second one is being dragged along.
     GameLayerNewStage* layer = play({{3, 3, H, O, 2}, {1, 1, V, O, 2}});
@@ -265,7 +280,7 @@ TEST_F(BoardLayerTest, UndoDuringADragOnlyPlaysItsSound)
     EXPECT_EQ(block(0)->getCurrentX(), 3);
 }
 
-class ClearTest : public BoardLayerTest {
+class ClearTest : public BoardPlayTest {
 protected:
     void SetUp() override
     {
@@ -283,7 +298,10 @@ protected:
     Vec2 carStart;
 };
 
-TEST_F(ClearTest, StartsDuringTheDragWhenTheCarReachesTheBottomRow)
+INSTANTIATE_TEST_SUITE_P(Frames, ClearTest, ::testing::ValuesIn(kPlayFrames),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) { return frameName(info.param); });
+
+TEST_P(ClearTest, StartsDuringTheDragWhenTheCarReachesTheBottomRow)
 {
     GameLayerNewStage* layer = world.layer();
     EXPECT_TRUE(layer->getIsCleared());
@@ -299,7 +317,7 @@ TEST_F(ClearTest, StartsDuringTheDragWhenTheCarReachesTheBottomRow)
     EXPECT_FALSE(timer->isVisible());
 }
 
-TEST_F(BoardLayerTest, ClearWaitsForTheCarToLeaveTheSecondLowestPosition)
+TEST_P(BoardPlayTest, ClearWaitsForTheCarToLeaveTheSecondLowestPosition)
 {
     play({{3, 1, V, P, 2}});
     Vec2 start = PlayWorld::cell(3, 1);
@@ -310,7 +328,7 @@ TEST_F(BoardLayerTest, ClearWaitsForTheCarToLeaveTheSecondLowestPosition)
     EXPECT_TRUE(world.layer()->getIsCleared());
 }
 
-TEST_F(ClearTest, ButtonsStopResponding)
+TEST_P(ClearTest, ButtonsStopResponding)
 {
     GameScene* scene = world.scene();
     world.takeSounds();
@@ -327,7 +345,7 @@ TEST_F(ClearTest, ButtonsStopResponding)
     EXPECT_TRUE(world.takeSounds().empty());
 }
 
-TEST_F(ClearTest, CarDrivesOffInTheTimeOfThirtyNineFrames)
+TEST_P(ClearTest, CarDrivesOffInTheTimeOfThirtyNineFrames)
 {
     BlockSprite* car = block(0);
     const float startY = car->getPositionY();
@@ -339,7 +357,7 @@ TEST_F(ClearTest, CarDrivesOffInTheTimeOfThirtyNineFrames)
     EXPECT_EQ(car->getColor(), Color3B::GRAY);
 }
 
-TEST_F(ClearTest, GameEndsOneSecondAfterTheWin)
+TEST_P(ClearTest, GameEndsOneSecondAfterTheWin)
 {
     GameScene* scene = world.scene();
     world.harness.step(59);
@@ -348,7 +366,7 @@ TEST_F(ClearTest, GameEndsOneSecondAfterTheWin)
     EXPECT_TRUE(scene->getIsGameOver());
 }
 
-TEST_F(ClearTest, LaterReleaseDoesNotSnapTheCar)
+TEST_P(ClearTest, LaterReleaseDoesNotSnapTheCar)
 {
     world.harness.step(10);
     BlockSprite* car = block(0);
@@ -361,7 +379,7 @@ TEST_F(ClearTest, LaterReleaseDoesNotSnapTheCar)
     EXPECT_TRUE(world.takeSounds().empty());
 }
 
-TEST_F(ClearTest, NewTouchStillSelectsAndTintsButDragsNothing)
+TEST_P(ClearTest, NewTouchStillSelectsAndTintsButDragsNothing)
 {
     world.harness.touchUp(PlayWorld::offset(carStart, 0, 4));
     Vec2 other = PlayWorld::cell(0, 0);

@@ -89,7 +89,8 @@ protected:
         return world.leftMenu()->isEnabled() && world.rightMenu()->isEnabled() && world.shopMenu()->isEnabled();
     }
 
-    static int hintIndex(int level, int stage) { return (level - 1) * 60 + stage; }
+    /// The stage's place among all stages, counted from 1.
+    static int hintIndex(int level, int stage) { return static_cast<int>(PuzzleRules::stageIndex(level, stage)) + 1; }
 
     PlayWorld world;
 };
@@ -133,9 +134,9 @@ TEST_P(HintBoardTest, ShowsEveryBlockWhereTheSequenceLeavesIt)
         auto [col, row] = GetParam().cells.at(block->getId());
         EXPECT_EQ(block->getCurrentX(), col);
         EXPECT_EQ(block->getCurrentY(), row);
-        engine::Size win = engine::Director::getInstance()->getWinSize();
-        EXPECT_NEAR(block->getPositionX(), win.width / 2 - 145.1f + 41.55f * col, kTolerance);
-        EXPECT_NEAR(block->getPositionY(), win.height / 2 + 151.2f - 41.55f * row, kTolerance);
+        const Vec2 corner = PlayWorld::geometry().cellCorner(col, row);
+        EXPECT_NEAR(block->getPositionX(), corner.x, kTolerance);
+        EXPECT_NEAR(block->getPositionY(), corner.y, kTolerance);
     }
     // The live board is untouched.
     EXPECT_EQ(layer->getBoardBlocks().at(0)->getCurrentX(), 0);

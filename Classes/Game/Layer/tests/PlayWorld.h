@@ -2,13 +2,17 @@
 
 // The world a play test runs in: a headless harness over the built resources (the generated sprite sheets and the
 // shipped stage files), the game's singletons made afresh against the harness's empty store, the audio player
-// recording, and helpers that find the board's cells and buttons in window points, where touches land.
+// recording, and helpers that find the board's cells and buttons in window points, where touches land. The
+// board node is scaled by the device's portrait scale, so on a frame other than 640 x 1136 board points and
+// window points differ.
 
 #include "App/GameManager.h"
 #include "App/LanguageManager.h"
 #include "App/SoundManager.h"
 #include "Game/Data/DataHelper.h"
 #include "Game/Layer/GameLayerNewStage.h"
+#include "Game/Sprite/BoardGeometry.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Utils/GameViewHelper.h"
 
@@ -42,6 +46,23 @@ inline engine::testing::Harness::Options withLanguage(engine::LanguageType langu
     engine::testing::Harness::Options options;
     options.language = language;
     return options;
+}
+
+inline engine::testing::Harness::Options withFrame(const engine::Size& frame)
+{
+    engine::testing::Harness::Options options;
+    options.frameSize = frame;
+    return options;
+}
+
+/// The frames the play tests run on: the default one, where the board's scale is 1, and a 3:4 tablet's, where it
+/// is about 0.751.
+inline const engine::Size kPlayFrames[] = {{640, 1136}, {768, 1024}};
+
+/// "640x1136" for a test's name.
+inline std::string frameName(const engine::Size& frame)
+{
+    return std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
 }
 
 class PlayWorld {
@@ -94,7 +115,7 @@ public:
                   int stage = 1)
     {
         goTo(level, stage);
-        std::size_t place = static_cast<std::size_t>((level - 1) * 60 + stage - 1);
+        std::size_t place = static_cast<std::size_t>(PuzzleRules::stageIndex(level, stage));
         std::vector<std::vector<BlockModel>> stages(place + 1);
         for (const Line& line : lines) {
             stages[place].emplace_back(line.x, line.y, line.type, line.kind, line.length);
@@ -137,17 +158,30 @@ public:
     GameScene* scene() const { return dynamic_cast<GameScene*>(harness.director()->getRunningScene()); }
     GameLayerNewStage* layer() const { return scene() ? scene()->getGameLayer() : nullptr; }
 
-    /// The middle of cell (`col`, `row`) in window points (the board's scale is 1 on the harness's frame).
-    static Vec2 cell(int col, int row)
+    /// The cells of the board, in board points; its blocks are drawn at scale 1.
+    static BoardGeometry geometry() { return BoardGeometry(engine::Director::getInstance()->getWinSize(), 1); }
+
+    /// The running play scene's board node, whose space the geometry is given in.
+    static engine::Node* board()
     {
-        engine::Size win = engine::Director::getInstance()->getWinSize();
-        return Vec2(win.width / 2 - 145.1f + 41.55f * col + 20, win.height / 2 + 151.2f - 41.55f * row - 20);
+        auto* scene = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+        return scene->getGameLayer()->getChildByTag(3);
     }
 
-    /// The window point `cells` cells across (+ right) and down (+ down) from `from`.
+    /// The middle of cell (`col`, `row`) in window points.
+    static Vec2 cell(int col, int row)
+    {
+        const BoardGeometry cells = geometry();
+        const float half = cells.widthBlock / 2;
+        return board()->convertToWorldSpace(cells.cellCorner(col, row) + Vec2(half, -half));
+    }
+
+    /// The window point `across` cells to the right and `down` cells down from `from`.
     static Vec2 offset(const Vec2& from, float across, float down)
     {
-        return Vec2(from.x + 41.55f * across, from.y - 41.55f * down);
+        const BoardGeometry cells = geometry();
+        const Vec2 step((cells.widthBlock + cells.sizeX) * across, -(cells.widthBlock + cells.sizeY) * down);
+        return board()->convertToWorldSpace(board()->convertToNodeSpace(from) + step);
     }
 
     /// Drags from cell (`col`, `row`) by whole cells, in small steps, and lifts the finger.

@@ -225,10 +225,9 @@ TEST_F(BlockSpriteTest, HalfWayGoesRightOrUp)
     ASSERT_NE(horizontal, nullptr);
     ASSERT_NE(vertical, nullptr);
 
-    // Half-way between the left edges of columns 5 and 6, taken the way the block measures them.
-    const float step = horizontal->getWidthBlock() + horizontal->getSizeX();
-    const float left = win.width / 2 - horizontal->getDistanceX() + step * 5;
-    const float right = win.width / 2 - horizontal->getDistanceX() + step * 6;
+    // Half-way between the boundaries of columns 5 and 6, taken the way the block measures them.
+    const float left = horizontal->getBoardGeometry().columnBoundary(5);
+    const float right = horizontal->getBoardGeometry().columnBoundary(6);
     const float midX = (left + right) / 2;
     ASSERT_EQ(std::fabs(midX - left), std::fabs(midX - right));
     horizontal->setPositionX(midX);
@@ -237,10 +236,8 @@ TEST_F(BlockSpriteTest, HalfWayGoesRightOrUp)
     EXPECT_NEAR(horizontal->getPositionX(), cornerOf(6, 2).x, kTolerance);
 
     // Half-way between the boundaries just above rows 6 and 5.
-    const float bottom =
-        win.height / 2 - (7 * vertical->getWidthBlock() + 6 * vertical->getSizeY() - vertical->getDistanceY());
-    const float lower = bottom + (vertical->getWidthBlock() + vertical->getSizeY()) * 1;
-    const float upper = bottom + (vertical->getWidthBlock() + vertical->getSizeY()) * 2;
+    const float lower = vertical->getBoardGeometry().rowBoundary(1);
+    const float upper = vertical->getBoardGeometry().rowBoundary(2);
     const float midY = (lower + upper) / 2;
     ASSERT_EQ(std::fabs(midY - lower), std::fabs(midY - upper));
     vertical->setPositionY(midY);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+/// What every fuzz target shares: the entry point that libFuzzer (or the replay driver) calls, and a folder of its
+/// own where an input can be written as the file a reader expects.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace fuzz {
+
+/// The process's input folder (made on first use, removed at exit), ending with a separator. It is also the
+/// engine's resource root, with no search paths, and log lines are dropped so that runs stay fast.
+const std::string& inputFolder();
+
+/// Writes `size` bytes as the file `name` in the input folder and gives its full path.
+std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size);
+
+/// Stops the run with `what` on standard error: a broken property of a reader that libFuzzer reports as a crash.
+[[noreturn]] void fail(const std::string& what);
+
+} // namespace fuzz
