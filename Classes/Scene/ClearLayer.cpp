@@ -8,6 +8,7 @@
 #include "Scene/GameScene.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/RewardedVideo.h"
+#include "Scene/SelectStageScene.h"
 #include "Scene/ShopScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -359,7 +360,7 @@ void ClearLayer::selectTouched(Ref*)
 {
     GameManager::getInstance()->setShouldMoveToCurrentPage(true);
     leaveWith(AnalyticsEvents::ResultOtherButton);
-    // Placeholder until stage select exists: Director::getInstance()->replaceScene(SelectStageScene::create());
+    Director::getInstance()->replaceScene(SelectStageScene::create());
 }
 
 void ClearLayer::shopTouched(Ref*)

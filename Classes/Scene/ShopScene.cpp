@@ -6,6 +6,8 @@
 #include "Bridge/PlatformEvents.h"
 #include "Scene/ClearLayer.h"
 #include "Scene/RewardedVideo.h"
+#include "Scene/SelectLevelScene.h"
+#include "Scene/SelectStageScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -238,10 +240,10 @@ void ShopScene::homeTouched(Ref*)
         director->replaceScene(ClearLayer::sceneWithResult(GameModeNormal, _carriedValue));
         break;
     case GameSceneCodeLevelSelect:
-        // Placeholder until level select exists: director->replaceScene(SelectLevelScene::create());
+        director->replaceScene(SelectLevelScene::create());
         break;
     case GameSceneCodeStageSelect:
-        // Placeholder until stage select exists: director->replaceScene(SelectStageScene::create());
+        director->replaceScene(SelectStageScene::create());
         break;
     default:
         break;

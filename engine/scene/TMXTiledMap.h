@@ -3,9 +3,9 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TMXMapInfo.h"
 #include "engine/scene/TMXObjectGroup.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,11 +18,7 @@ namespace engine {
 /// compressed with zlib or gzip. Tilesets are not read.
 class TMXTiledMap : public Node {
 public:
-    struct TileLayer {
-        std::string name;
-        /// width x height GIDs, row by row from the top.
-        std::vector<std::uint32_t> gids;
-    };
+    using TileLayer = TMXMapInfo::TileLayer;
 
     /// The map `file` names through the search paths; null without a message when no such file exists, null
     /// with one log line naming the file and the fault when it is malformed.

@@ -14,6 +14,7 @@
 #include "Game/Sprite/PlayerBodySprite.h"
 #include "Game/Sprite/PlayerSprite.h"
 #include "Scene/GameScene.h"
+#include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 
@@ -27,6 +28,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/ui/Menu.h"
 
@@ -48,6 +50,7 @@ constexpr int kTagTitle = 14;
 constexpr int kTagStageLabel = 15;
 constexpr int kTagSideMenu = 16;
 constexpr int kTagShopMenu = 17;
+constexpr int kTagShop = 207;
 
 // Children of the board by tag, equal to z-order; cars and then cells count up from kTagFirstCounted.
 constexpr int kTagMap = 3;
@@ -205,7 +208,12 @@ void GameLayer::initHeader()
         addChild(stageLabel, kTagStageLabel, kTagStageLabel);
     }
 
-    auto button = [](const char* frame, const MenuCallback& callback) {
+    // The item would stand in with an empty picture; the header leaves a button of a missing frame out.
+    auto button = [](const char* frame, const MenuCallback& callback) -> MenuItemSpriteFrame* {
+        if (!SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+            log("GameLayer: no sprite frame '%s'; its button is left out", frame);
+            return nullptr;
+        }
         return MenuItemSpriteFrame::create(frame, frame, callback);
     };
     MenuItemSpriteFrame* retry = button("main_btn_retry.png", [this](Ref*) { btnRestartTouched(); });
@@ -275,8 +283,13 @@ void GameLayer::btnHintTouched() {}
 void GameLayer::shopTouched(Ref*)
 {
     playSound("SE_Button.mp3");
-    // The shop overlay comes here: ShopScene::createWithScene(GameSceneCodeResult, 0) with
-    // setShouldRemoveNode(true), at half the visible size, added with z-order and tag 207.
+    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
+    if (!shop) return;
+    // Its back button then only removes it.
+    shop->setShouldRemoveNode(true);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    shop->setPosition(visible.width / 2, visible.height / 2);
+    addChild(shop, kTagShop, kTagShop);
 }
 
 void GameLayer::pauseTouched(Ref*)

@@ -1,6 +1,7 @@
 #include "Scene/tests/ResultScreen.h"
 
 #include "Scene/GameScene.h"
+#include "Scene/SelectStageScene.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Pixels.h"
 #include "engine/ui/LayerColor.h"
+#include "engine/ui/PageView.h"
 
 #include <gtest/gtest.h>
 
@@ -180,14 +182,19 @@ TEST_F(ClearLayerTest, TitleDisablesItsButtonAndStopsTheMusic)
     EXPECT_EQ(world.takeSounds(), (Calls{"stopBackgroundMusic", kButton}));
 }
 
-TEST_F(ClearLayerTest, StageSelectAsksForTheCurrentStagesPageAndStopsTheMusic)
+TEST_F(ClearLayerTest, StageSelectOpensOnTheCurrentStagesPageAfterTheMusicStops)
 {
-    result.open({});
+    result.open({2, 27});
     world.takeSounds();
     world.tap(result.selectItem());
     EXPECT_TRUE(result.selectItem()->isEnabled());
-    EXPECT_TRUE(world.manager()->getShouldMoveToCurrentPage());
     EXPECT_EQ(world.takeSounds(), (Calls{"stopBackgroundMusic", kButton}));
+    world.harness.step();
+    auto* stages = world.runningAs<SelectStageScene>();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->getPageView()->getCurrentPageIndex(), 1);
+    // Stage select has used the request up.
+    EXPECT_FALSE(world.manager()->getShouldMoveToCurrentPage());
 }
 
 TEST_F(ClearLayerTest, ShareOnlyPlaysTheEnterSound)

@@ -1,7 +1,10 @@
-#include "Game/Layer/tests/PlayWorld.h"
+#include "Scene/tests/ScreenWorld.h"
 
 #include "Bridge/PlatformEvents.h"
+#include "Game/Layer/PauseLayer.h"
 #include "Scene/ClearLayer.h"
+#include "Scene/SelectLevelScene.h"
+#include "Scene/SelectStageScene.h"
 #include "Scene/ShopScene.h"
 
 #include "engine/base/Value.h"
@@ -83,7 +86,7 @@ protected:
         }
     }
 
-    PlayWorld world;
+    screens::ScreenWorld world;
 };
 
 TEST_F(ShopSceneTest, ASceneOfItsOwnHoldsTheShopAtTheMiddle)
@@ -141,20 +144,34 @@ TEST_F(ShopSceneTest, LaysOutTheTitleTheCoinTotalTheBackButtonAndTheVideoItem)
 struct BackCase {
     const char* name;
     GameSceneCode code;
-    /// Whether the back button leaves the shop's scene; the codes without a screen only play the sound.
-    bool leaves;
+    /// Whether the scene running after the back button is the one the code names; null when the shop stays.
+    bool (*arrived)(Scene* scene);
 };
+
+template <class T>
+bool sceneIs(Scene* scene)
+{
+    return dynamic_cast<T*>(scene) != nullptr;
+}
+
+bool resultScene(Scene* scene)
+{
+    return dynamic_cast<ClearLayer*>(scene->getChildByTag(1)) != nullptr;
+}
 
 void PrintTo(const BackCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-// The title, level-select and stage-select scenes are not built yet: their codes play the sound only.
+// The title screen is not built yet: its code plays the sound only.
 const BackCase kBackCases[] = {
-    {"Title", GameSceneCodeTitle, false},       {"Result", GameSceneCodeResult, true},
-    {"Three", static_cast<GameSceneCode>(3), false}, {"Four", static_cast<GameSceneCode>(4), false},
-    {"LevelSelect", GameSceneCodeLevelSelect, false}, {"StageSelect", GameSceneCodeStageSelect, false},
+    {"Title", GameSceneCodeTitle, nullptr},
+    {"Result", GameSceneCodeResult, resultScene},
+    {"Three", static_cast<GameSceneCode>(3), nullptr},
+    {"Four", static_cast<GameSceneCode>(4), nullptr},
+    {"LevelSelect", GameSceneCodeLevelSelect, sceneIs<SelectLevelScene>},
+    {"StageSelect", GameSceneCodeStageSelect, sceneIs<SelectStageScene>},
 };
 
 class ShopBackTest : public ShopSceneTest, public ::testing::WithParamInterface<BackCase> {};
@@ -170,7 +187,12 @@ TEST_P(ShopBackTest, ASceneOfItsOwnGoesWhereItsCodeSays)
     world.tap(backItem(shop));
     EXPECT_EQ(world.takeSounds(), Calls{kButtonSound});
     world.harness.step();
-    EXPECT_EQ(world.harness.director()->getRunningScene() != shopScene, GetParam().leaves);
+    Scene* running = world.harness.director()->getRunningScene();
+    if (GetParam().arrived) {
+        EXPECT_TRUE(GetParam().arrived(running));
+    } else {
+        EXPECT_EQ(running, shopScene);
+    }
 }
 
 TEST_P(ShopBackTest, AnOverlayRemovesItselfWhateverItsCode)
@@ -304,7 +326,7 @@ TEST_P(ShopOfflineTest, PressingTheVideoItemOfflineShowsTheConnectionBoxAndLeave
 class ShopOverlayTouchTest : public ::testing::Test {
 protected:
     engine::testing::RecordingMenuItem::Journal journal;
-    PlayWorld world;
+    screens::ScreenWorld world;
 };
 
 TEST_F(ShopOverlayTouchTest, NothingBeneathAnOverlayGetsATouchUntilItHasGone)
@@ -333,6 +355,40 @@ TEST_F(ShopOverlayTouchTest, NothingBeneathAnOverlayGetsATouchUntilItHasGone)
     world.harness.tap(Vec2(win.width / 2, win.height / 2));
     EXPECT_EQ(journal, (engine::testing::RecordingMenuItem::Journal{"selected beneath", "unselected beneath",
                                                                      "activate beneath", "callback beneath"}));
+}
+
+TEST_F(ShopSceneTest, LevelSelectOpensTheShopAsASceneOfItsOwn)
+{
+    world.show(SelectLevelScene::create());
+    world.tap(world.menuItem(4));
+    world.harness.step();
+    ShopScene* shop = shopOf(world.harness.director()->getRunningScene());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getSceneCode(), GameSceneCodeLevelSelect);
+    EXPECT_FALSE(shop->getShouldRemoveNode());
+}
+
+TEST_F(ShopSceneTest, StageSelectOpensTheShopOverItselfAndItsStagesWaitUntilTheShopHasGone)
+{
+    world.goTo(1, 1);
+    SelectStageScene* stages = world.show(SelectStageScene::create());
+    world.tap(world.menuItem(7));
+    auto* shop = dynamic_cast<ShopScene*>(stages->getChildByTag(8));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getLocalZOrder(), 8);
+    EXPECT_EQ(shop->getSceneCode(), GameSceneCodeStageSelect);
+    EXPECT_TRUE(shop->getShouldRemoveNode());
+    const Size visible = Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(shop->getPosition(), Vec2(visible.width / 2, visible.height / 2));
+
+    // Stage 1's button lies beneath the shop: the press never reaches it.
+    engine::Node* firstStage = stages->getPageView()->getPages().at(0)->getChildByTag(1);
+    world.tap(firstStage);
+    EXPECT_EQ(stages->getChildByTag(8), shop);
+    world.tap(backItem(shop));
+    EXPECT_EQ(stages->getChildByTag(8), nullptr);
+    world.tap(firstStage);
+    EXPECT_NE(dynamic_cast<PauseLayer*>(stages->getChildByTag(8)), nullptr);
 }
 
 class ShopBrokenItemsTest : public ShopSceneTest, public ::testing::WithParamInterface<const char*> {};
