@@ -366,12 +366,8 @@ void ClearLayer::selectTouched(Ref*)
 void ClearLayer::shopTouched(Ref*)
 {
     playSound("SE_Button.mp3");
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
-    if (!shop) return;
-    shop->setShouldRemoveNode(true);
-    const Size visible = Director::getInstance()->getVisibleSize();
-    shop->setPosition(visible.width / 2, visible.height / 2);
-    addChild(shop, kTagPopup, kTagPopup);
+    // The music plays on under the shop.
+    ShopScene::openOverlay(this, GameSceneCodeResult, kTagPopup);
 }
 
 void ClearLayer::twitterTouched(Ref*)

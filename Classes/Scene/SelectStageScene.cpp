@@ -211,12 +211,7 @@ void SelectStageScene::backTouched(Ref*)
 void SelectStageScene::shopTouched(Ref*)
 {
     CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeStageSelect, 0);
-    if (!shop) return;
-    shop->setShouldRemoveNode(true);
-    const Size visible = Director::getInstance()->getVisibleSize();
-    shop->setPosition(visible.width / 2, visible.height / 2);
-    addChild(shop, kTagOverlay, kTagOverlay);
+    ShopScene::openOverlay(this, GameSceneCodeStageSelect, kTagOverlay);
 }
 
 void SelectStageScene::buttonTouched(Ref* sender, Widget::TouchEventType type)

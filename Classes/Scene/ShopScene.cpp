@@ -70,6 +70,17 @@ Scene* ShopScene::sceneWithScene(GameSceneCode code, long long value)
     return scene;
 }
 
+ShopScene* ShopScene::openOverlay(Node* parent, GameSceneCode code, int tag)
+{
+    ShopScene* shop = createWithScene(code, 0);
+    if (!shop) return nullptr;
+    shop->setShouldRemoveNode(true);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    shop->setPosition(visible.width / 2, visible.height / 2);
+    parent->addChild(shop, tag, tag);
+    return shop;
+}
+
 ShopScene* ShopScene::createWithScene(GameSceneCode code, long long value)
 {
     ShopScene* shop = new ShopScene();

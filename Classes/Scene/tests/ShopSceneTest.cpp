@@ -46,17 +46,16 @@ protected:
         MessageBox::clearLastShown();
     }
 
-    /// `shop` as an overlay on a fresh scene, added as the screens that open one add it.
-    Scene* runOverlay(ShopScene* shop, int tag = 20)
+    /// A fresh scene with the shop of `code` over it, as the screens open it; the shop has tag 20.
+    Scene* runOverlay(GameSceneCode code)
     {
         Scene* host = Scene::create();
-        shop->setShouldRemoveNode(true);
-        const Size visible = Director::getInstance()->getVisibleSize();
-        shop->setPosition(visible.width / 2, visible.height / 2);
-        host->addChild(shop, tag, tag);
+        EXPECT_NE(ShopScene::openOverlay(host, code, 20), nullptr);
         world.harness.runScene(host);
         return host;
     }
+
+    static ShopScene* overlayOf(Scene* host) { return dynamic_cast<ShopScene*>(host->getChildByTag(20)); }
 
     ShopScene* runShopScene(GameSceneCode code, long long value = 0)
     {
@@ -197,8 +196,13 @@ TEST_P(ShopBackTest, ASceneOfItsOwnGoesWhereItsCodeSays)
 
 TEST_P(ShopBackTest, AnOverlayRemovesItselfWhateverItsCode)
 {
-    ShopScene* shop = ShopScene::createWithScene(GetParam().code, 0);
-    Scene* host = runOverlay(shop);
+    Scene* host = runOverlay(GetParam().code);
+    ShopScene* shop = overlayOf(host);
+    EXPECT_EQ(shop->getLocalZOrder(), 20);
+    EXPECT_TRUE(shop->getShouldRemoveNode());
+    EXPECT_EQ(shop->getCarriedValue(), 0);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(shop->getPosition(), Vec2(visible.width / 2, visible.height / 2));
     world.takeSounds();
     world.tap(backItem(shop));
     EXPECT_EQ(world.takeSounds(), Calls{kButtonSound});
@@ -260,8 +264,7 @@ TEST_F(ShopSceneTest, EveryCompletionEventResumesTheMusicAndEachWatchedOneAddsAC
 
 TEST_F(ShopSceneTest, AnOverlayRemovedStopsListeningForVideos)
 {
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
-    runOverlay(shop);
+    ShopScene* shop = overlayOf(runOverlay(GameSceneCodeResult));
     world.tap(backItem(shop));
     videoCompleted(true);
     EXPECT_EQ(world.manager()->getTotalHintCoins(), 0);
@@ -337,10 +340,7 @@ TEST_F(ShopOverlayTouchTest, NothingBeneathAnOverlayGetsATouchUntilItHasGone)
     engine::Menu* menu = engine::Menu::create(beneath);
     menu->setPosition(win.width / 2, win.height / 2);
     host->addChild(menu, 1);
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeStageSelect, 0);
-    shop->setShouldRemoveNode(true);
-    shop->setPosition(win.width / 2, win.height / 2);
-    host->addChild(shop, 8, 8);
+    ShopScene* shop = ShopScene::openOverlay(host, GameSceneCodeStageSelect, 8);
     world.harness.runScene(host);
 
     // The corners and the middle, on the shop's pictures and beside them.
@@ -406,10 +406,10 @@ TEST_P(ShopBrokenItemsTest, TheShopStillOpensAndCloses)
     files->setSearchPaths({table.path(), "particle", "images", "data", "fonts", "sounds"});
     LanguageManager::destroyInstance();
 
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
+    Scene* host = runOverlay(GameSceneCodeResult);
+    ShopScene* shop = overlayOf(host);
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(watchVideoButton(shop), nullptr);
-    Scene* host = runOverlay(shop);
     world.tap(backItem(shop));
     EXPECT_EQ(host->getChildByTag(20), nullptr);
 }
