@@ -32,8 +32,7 @@ public:
     /// Builds the screen and runs the reward step.
     void initPortraitLayout();
 
-    /// Loads the screen's own sprite sheet, which the destructor unloads with its texture.
-    ClearLayer();
+    /// Unloads the screen's own sprite sheet and its texture.
     ~ClearLayer() override;
     /// The new-record check, then the storage-permission listener.
     void onEnter() override;
@@ -90,6 +89,8 @@ public:
     void adBonusCallBack(engine::EventCustom* event);
 
 private:
+    /// Loads the screen's own sprite sheet.
+    ClearLayer();
     /// Scales `popup` by the device scale and adds it at `position` with the popups' tag.
     void showPopup(PopupCreator* popup, float x, float y);
     /// The earn-coin popup for one coin; its close button runs `afterClose` (may be empty) and then closes it.
