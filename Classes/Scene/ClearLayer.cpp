@@ -5,6 +5,7 @@
 #include "Bridge/AnalyticsEvents.h"
 #include "Bridge/AppCallOuts.h"
 #include "Bridge/PlatformEvents.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/RewardedVideo.h"
@@ -74,8 +75,6 @@ const char* const kScoreFont = "Basic.ttf";
 const char* const kSharePicture = "tweet_img.png";
 const char* const kScreenshot = "screenshot.png";
 
-constexpr int kLevels = 10;
-constexpr int kStagesPerLevel = 60;
 constexpr int kCoinStageStep = 20;
 // The offer is due after this many game ends.
 constexpr int kGameEndsBeforeOffer = 3;
@@ -196,15 +195,15 @@ void ClearLayer::initPortraitLayout()
                       nextMenu->getPositionY() + 1.5f * h + logo->getBoundingBox().size.height / 2);
     addChild(logo, kTagLogo, kTagLogo);
 
-    if (level == kLevels && stage == kStagesPerLevel) nextMenu->setVisible(false);
+    if (level == PuzzleRules::LEVELS && stage == PuzzleRules::STAGES_PER_LEVEL) nextMenu->setVisible(false);
 
     int cleared = 0;
-    for (int l = 1; l <= kLevels; ++l) {
-        for (int s = 1; s <= kStagesPerLevel; ++s) {
+    for (int l = 1; l <= PuzzleRules::LEVELS; ++l) {
+        for (int s = 1; s <= PuzzleRules::STAGES_PER_LEVEL; ++s) {
             if (manager->isClearStage(s, l)) ++cleared;
         }
     }
-    if (cleared == kLevels * kStagesPerLevel) {
+    if (cleared == PuzzleRules::LEVELS * PuzzleRules::STAGES_PER_LEVEL) {
         if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("ending_logo_gameclear.png")) {
             logo->setSpriteFrame(frame);
         }
@@ -338,11 +337,11 @@ void ClearLayer::retryTouched(Ref*)
 {
     GameManager* manager = GameManager::getInstance();
     const int stage = manager->getCurrentStage();
-    if (stage + 1 <= kStagesPerLevel) {
+    if (stage + 1 <= PuzzleRules::STAGES_PER_LEVEL) {
         manager->setCurrentStage(stage + 1);
     } else {
         // The next level is not checked for its lock: the last stage of a level leads on.
-        manager->setCurrentLevel(std::min(manager->getCurrentLevel() + 1, kLevels));
+        manager->setCurrentLevel(std::min(manager->getCurrentLevel() + 1, PuzzleRules::LEVELS));
         manager->setCurrentStage(1);
     }
     leaveWith(AnalyticsEvents::ResultRetryButton);
