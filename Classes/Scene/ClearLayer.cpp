@@ -11,6 +11,7 @@
 #include "Scene/RewardedVideo.h"
 #include "Scene/SelectStageScene.h"
 #include "Scene/ShopScene.h"
+#include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/MenuItemSpriteFrame.h"
 #include "Utils/PictureHelper.h"
@@ -352,7 +353,7 @@ void ClearLayer::titleTouched(Ref* sender)
 {
     if (auto* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     leaveWith(AnalyticsEvents::ResultTitleButton);
-    // Placeholder until the title screen exists: Director::getInstance()->replaceScene(TitleLayer::scene());
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void ClearLayer::selectTouched(Ref*)

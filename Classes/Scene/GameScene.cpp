@@ -10,10 +10,12 @@
 #include "Game/Layer/PauseLayer.h"
 #include "Rules/PuzzleRules.h"
 #include "Scene/ClearLayer.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
@@ -165,6 +167,8 @@ void GameScene::gameEnd(bool)
     int open = manager->getUnlockedStageByLevel(level);
     manager->setUnlockedStageByLevel(level, std::max(open, newOpen));
     manager->setClearStage(stage, level, true);
+    // The one trace of a clear outside the store, for whoever watches a run of the program.
+    log("GameScene: level %d, stage %d cleared", level, stage);
 
     if (_isGameOver) return;
     _isGameOver = true;
@@ -232,7 +236,7 @@ void GameScene::titleTouched()
 
 void GameScene::openTitleScreen()
 {
-    // The title screen's scene comes here: TitleLayer::scene().
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void GameScene::moreAppsTouched()

@@ -8,6 +8,7 @@
 #include "Scene/RewardedVideo.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -245,7 +246,7 @@ void ShopScene::homeTouched(Ref*)
         director->popScene();
         break;
     case GameSceneCodeTitle:
-        // Placeholder until the title screen exists: director->replaceScene(TitleLayer::scene());
+        director->replaceScene(TitleLayer::scene());
         break;
     case GameSceneCodeResult:
         director->replaceScene(ClearLayer::sceneWithResult(GameModeNormal, _carriedValue));

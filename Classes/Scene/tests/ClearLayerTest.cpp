@@ -2,6 +2,7 @@
 
 #include "Scene/GameScene.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
@@ -173,13 +174,16 @@ TEST_F(ClearLayerTest, TheLogoShowsTheGameClearOnlyWithAllSixHundredStagesCleare
     EXPECT_TRUE(ScreenWorld::shows(layer->getChildByTag(13), "ending_logo_gameclear.png"));
 }
 
-TEST_F(ClearLayerTest, TitleDisablesItsButtonAndStopsTheMusic)
+TEST_F(ClearLayerTest, TitleDisablesItsButtonAndStopsTheMusicOnTheWayToTheTitle)
 {
+    world.useShippedData();
     result.open({});
     world.takeSounds();
     world.tap(result.titleItem());
     EXPECT_FALSE(result.titleItem()->isEnabled());
     EXPECT_EQ(world.takeSounds(), (Calls{"stopBackgroundMusic", kButton}));
+    world.harness.step();
+    EXPECT_NE(world.runningAs<TitleLayer>(), nullptr);
 }
 
 TEST_F(ClearLayerTest, StageSelectOpensOnTheCurrentStagesPageAfterTheMusicStops)

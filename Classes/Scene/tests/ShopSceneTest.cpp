@@ -6,6 +6,8 @@
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
 #include "Scene/ShopScene.h"
+#include "Scene/TitleLayer.h"
+#include "Scene/tests/TitleWorld.h"
 
 #include "engine/base/Value.h"
 #include "engine/director/Director.h"
@@ -163,9 +165,8 @@ void PrintTo(const BackCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// The title screen is not built yet: its code plays the sound only.
 const BackCase kBackCases[] = {
-    {"Title", GameSceneCodeTitle, nullptr},
+    {"Title", GameSceneCodeTitle, sceneIs<TitleLayer>},
     {"Result", GameSceneCodeResult, resultScene},
     {"Three", static_cast<GameSceneCode>(3), nullptr},
     {"Four", static_cast<GameSceneCode>(4), nullptr},
@@ -180,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ShopBackTest, ::testing::ValuesIn(kBackCases),
 
 TEST_P(ShopBackTest, ASceneOfItsOwnGoesWhereItsCodeSays)
 {
+    world.useShippedData();
     ShopScene* shop = runShopScene(GetParam().code);
     Scene* shopScene = world.harness.director()->getRunningScene();
     world.takeSounds();
@@ -355,6 +357,24 @@ TEST_F(ShopOverlayTouchTest, NothingBeneathAnOverlayGetsATouchUntilItHasGone)
     world.harness.tap(Vec2(win.width / 2, win.height / 2));
     EXPECT_EQ(journal, (engine::testing::RecordingMenuItem::Journal{"selected beneath", "unselected beneath",
                                                                      "activate beneath", "callback beneath"}));
+}
+
+TEST(TitleShopTest, TheTitlesShopAndCoinButtonsOpenTheShopThatLeadsBackToATitle)
+{
+    screens::TitleWorld world;
+    for (bool coinButton : {false, true}) {
+        SCOPED_TRACE(coinButton);
+        world.open();
+        world.tap(coinButton ? world.coinButton() : world.shopButton());
+        world.harness.step();
+        ShopScene* shop = dynamic_cast<ShopScene*>(world.running()->getChildByTag(1));
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getSceneCode(), GameSceneCodeTitle);
+        EXPECT_EQ(shop->getCarriedValue(), 0);
+        world.tap(shop->getChildByTag(6)->getChildren().at(0));
+        world.harness.step();
+        EXPECT_NE(world.runningAs<TitleLayer>(), nullptr);
+    }
 }
 
 TEST_F(ShopSceneTest, LevelSelectOpensTheShopAsASceneOfItsOwn)
