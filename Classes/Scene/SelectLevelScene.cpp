@@ -5,6 +5,7 @@
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectStageScene.h"
 #include "Scene/ShopScene.h"
+#include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/PictureHelper.h"
@@ -118,7 +119,7 @@ bool SelectLevelScene::init()
 void SelectLevelScene::homeTouched(Ref*)
 {
     CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
-    // The title screen's scene comes here: Director::getInstance()->replaceScene(TitleLayer::scene()).
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void SelectLevelScene::shopTouched(Ref*)

@@ -9,6 +9,7 @@
 #include "Bridge/SceneEnterCode.h"
 #include "Game/Data/DataHelper.h"
 #include "Scene/PopupCreator.h"
+#include "Scene/SelectLevelScene.h"
 #include "Scene/ShopScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
@@ -336,7 +337,7 @@ void TitleLayer::openTutorial([[maybe_unused]] bool backToTitle)
 
 void TitleLayer::openLevelSelect()
 {
-    // Level select's scene comes here: SelectLevelScene::create().
+    Director::getInstance()->replaceScene(SelectLevelScene::create());
 }
 
 void TitleLayer::openShop()
