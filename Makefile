@@ -28,8 +28,14 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 ## Build and play the game (a window where there is a display, headless otherwise).
+## Without a display it plays 3 s of the title headless and prints where the last frame was saved.
 play: build
-	$(BUILD)/desktop/zupo $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/desktop/zupo $(ARGS); \
+	else \
+	  $(BUILD)/desktop/zupo --headless --frames 180 --screenshot $(BUILD)/play.png $(ARGS) && \
+	  echo "no display: played 3 s headless; the last frame is $(CURDIR)/$(BUILD)/play.png"; \
+	fi
 
 ## Build and run every test twice: a normal build, then a sanitizer build.
 test: test-normal test-sanitize
@@ -55,9 +61,9 @@ fuzz: deps
 	@mkdir -p $(FUZZ_BUILD)/crash
 	@for p in $$(find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -perm -u+x -name 'fuzz_*' | sort); do \
 	    t=$${p##*/fuzz_}; echo "== $$t"; mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	    seeds=$$(for d in fuzz/corpus/$$t fuzz/regressions/$$t; do [ -d $$d ] && echo $$d; done); \
 	    $(FUZZ_ENV) $$p -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=32768 \
-	        -artifact_prefix=$(FUZZ_BUILD)/crash/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t fuzz/regressions/$$t \
-	        || exit 1; \
+	        -artifact_prefix=$(FUZZ_BUILD)/crash/$$t- $(FUZZ_BUILD)/corpus/$$t $$seeds || exit 1; \
 	done
 
 clean:

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-/// What every fuzz target shares: the entry point that libFuzzer (or the replay driver) calls, and a folder of its
-/// own where an input can be written as the file a reader expects.
+/// What every fuzz target shares (the build includes this header first in each): the entry point that libFuzzer
+/// (or the replay driver) calls, and a folder of its own where an input can be written as the file a reader
+/// expects.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace fuzz {
@@ -21,3 +22,13 @@ std::string writeInput(const std::string& name, const std::uint8_t* data, std::s
 [[noreturn]] void fail(const std::string& what);
 
 } // namespace fuzz
+
+/// The whole of a target whose reader takes a file: each input is written as `name` in the input folder and
+/// `read` is called with its full path, e.g.
+///     ZUPO_FUZZ_FILE_READER("map.tmx", [](const std::string& path) { SomeMapReader::read(path); })
+#define ZUPO_FUZZ_FILE_READER(name, read)                                                                        \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)                          \
+    {                                                                                                           \
+        (read)(fuzz::writeInput(name, data, size));                                                             \
+        return 0;                                                                                               \
+    }

@@ -159,3 +159,10 @@ void CommonFunction::setNodeFrameName(engine::MenuItemSprite* item, const char* 
         if (image) setNodeFrameName(image, frameName);
     }
 }
+
+std::string CommonFunction::formatWithInt(const char* pattern, int value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}

@@ -52,4 +52,7 @@ public:
     static void setNodeFrameName(engine::Node* node, const char* frameName);
     /// The same for each of the item's normal, selected and disabled pictures that it has.
     static void setNodeFrameName(engine::MenuItemSprite* item, const char* frameName);
+
+    /// `pattern` (a printf format of one int, such as "main_select_lv_%d.png") with `value` put in.
+    static std::string formatWithInt(const char* pattern, int value);
 };

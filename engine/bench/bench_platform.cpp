@@ -1,6 +1,9 @@
 // Costs of the platform's file work that the game does at start-up and after progress changes: reading the stage
-// list (600 stages of 12 lines, as "mode_easy_reorder.plist" holds them) and flushing a store of 2,000 keys.
+// list (600 stages of 12 lines, as "mode_easy_reorder.plist" holds them) and flushing a store of 2,000 keys; and
+// what a hostile 10 MB property list costs before it is read or refused (well under a second each).
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PropertyList.h"
+#include "engine/platform/tests/BinaryPlist.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempFolder.h"
@@ -55,6 +58,58 @@ void BM_FlushStoreOf2000Keys(benchmark::State& state)
     for (auto _ : state) store->flush();
 }
 BENCHMARK(BM_FlushStoreOf2000Keys)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kTenMegabytes = 10 << 20;
+
+// 10 MB binary documents: a flat array of as many strings as the reader takes (read), and an array of ten
+// strings shared over and over (refused: it would expand beyond what is read).
+std::string binaryDocument(bool shared)
+{
+    using engine::testing::BinaryPlist;
+    const std::uint32_t items = shared ? kTenMegabytes / 4 : (1 << 16) - 1;
+    const std::uint32_t strings = shared ? 10 : items;
+    std::string array = "\xAF\x12" + BinaryPlist::ref(items);
+    for (std::uint32_t i = 0; i < items; ++i) array += BinaryPlist::ref(1 + i % strings);
+    BinaryPlist plist;
+    plist.add(array);
+    const std::size_t length = shared ? 28 : kTenMegabytes / items - 10;
+    for (std::uint32_t i = 0; i < strings; ++i) {
+        plist.add("\x5F\x10" + std::string(1, static_cast<char>(length)) + std::string(length, 'a'));
+    }
+    return plist.bytes();
+}
+
+// 10 MB XML documents: nested arrays (refused at depth 257) and a flat array of strings (read).
+std::string xmlDocument(bool nested)
+{
+    std::string body;
+    if (nested) {
+        const std::size_t levels = kTenMegabytes / 15;
+        for (std::size_t i = 0; i < levels; ++i) body += "<array>";
+        for (std::size_t i = 0; i < levels; ++i) body += "</array>";
+    } else {
+        body = "<array>";
+        while (body.size() < kTenMegabytes) body += "<string>3,5,0,2,2,0</string>\n";
+        body += "</array>";
+    }
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + body + "</plist>";
+}
+
+void BM_ReadOrRefuseTenMegabytePlist(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    const char* names[] = {"binary flat, read", "binary shared, refused", "XML flat, read", "XML nested, refused"};
+    const std::string data = kind < 2 ? binaryDocument(kind == 1) : xmlDocument(kind == 3);
+    const bool readable = kind == 0 || kind == 2;
+    for (auto _ : state) {
+        engine::Value root;
+        std::string error;
+        if (engine::PropertyList::parse(data, root, error) != readable) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetLabel(names[kind]);
+}
+BENCHMARK(BM_ReadOrRefuseTenMegabytePlist)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

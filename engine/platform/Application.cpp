@@ -15,6 +15,11 @@ Application* Application::getInstance()
     return s_application;
 }
 
+void Application::destroyInstance()
+{
+    delete s_application;
+}
+
 Application::Application()
 {
     if (s_application) log("Application: a second application replaces the one registered before");

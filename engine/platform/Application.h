@@ -10,6 +10,9 @@ class Application {
 public:
     /// The registered application, or null when none exists.
     static Application* getInstance();
+    /// Deletes the registered application, which must have been made with `new`: the host calls it when the run
+    /// ends. Nothing happens when none is registered.
+    static void destroyInstance();
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -192,9 +192,9 @@ private:
 
 // libplist 2.2 reads a binary document recursively, copies every shared object anew and asserts on a string
 // holding U+0000, so its object graph is walked here first, without recursion: deep nesting, a graph that
-// expands beyond kMaxNodes values (a quarter of a second to read in a normal build) and any string or key with
+// expands beyond kMaxNodes values (the game's largest holds about 6,000) and any string or key with
 // U+0000 are refused before libplist sees them.
-constexpr std::uint64_t kMaxNodes = 1 << 18;
+constexpr std::uint64_t kMaxNodes = 1 << 16;
 
 class BinaryChecker {
 public:

@@ -29,7 +29,8 @@ std::unique_ptr<WindowContext> WindowContext::create(const std::string& title, c
         log("WindowContext: cannot create a GL ES 2 context: %s", SDL_GetError());
         return nullptr;
     }
-    if (SDL_GL_SetSwapInterval(1) != 0) log("WindowContext: no vsync: %s", SDL_GetError());
+    // The host paces frames by the clock at 60 a second; a display's refresh need not be 60 Hz.
+    if (SDL_GL_SetSwapInterval(0) != 0) log("WindowContext: cannot turn vsync off: %s", SDL_GetError());
     context->becameCurrent();
     return context;
 }

@@ -9,7 +9,8 @@ struct SDL_Window;
 
 namespace engine {
 
-/// A player's SDL2 window with an OpenGL ES 2.0 context, its swaps synchronised to the display.
+/// A player's SDL2 window with an OpenGL ES 2.0 context; its swaps do not wait for the display's refresh (the
+/// program paces frames by the clock).
 class WindowContext : public GLContext {
 public:
     /// Opens a window of `pixelSize` titled `title` (SDL's video must be initialised); null (and one log line)

@@ -85,7 +85,7 @@ void DrawNode::clear()
 void DrawNode::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t)
 {
     if (!renderer || _vertices.empty()) return;
-    GLProgram* program = getGLProgram() ? getGLProgram() : renderer->getProgram(GLProgram::SHADER_POSITION_COLOR);
+    GLProgram* program = getProgramToDrawWith(renderer, GLProgram::SHADER_POSITION_COLOR);
     std::uint8_t opacity = getDisplayedOpacity();
     std::vector<Vertex> vertices(_vertices);
     for (Vertex& vertex : vertices) {

@@ -4,10 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/GLProgram.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Vertex.h"
 #include "engine/scene/NodeServices.h"
 
 #include <SDL2/SDL.h>
@@ -227,16 +226,12 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, std::uint
         {0, 0, 0, 1}, {size.width, 0, 1, 1}, {0, size.height, 0, 0}, {size.width, size.height, 1, 0}};
     Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = transform.apply(Vec2(corners[i].x, corners[i].y));
-        quad[i].x = p.x;
-        quad[i].y = p.y;
+        quad[i].x = corners[i].x;
+        quad[i].y = corners[i].y;
         quad[i].u = corners[i].u;
         quad[i].v = corners[i].v;
-        quad[i].color = color;
     }
-    GLProgram* program = getGLProgram() ? getGLProgram()
-                                        : renderer->getProgram(GLProgram::SHADER_POSITION_TEXTURE_COLOR);
-    renderer->addQuad(getGlobalZOrder(), program, _texture, quad);
+    drawQuad(renderer, transform, _texture, quad, color);
 }
 
 } // namespace engine

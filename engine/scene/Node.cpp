@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Touch.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Vertex.h"
 #include "engine/scene/NodeListeners.h"
 #include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
@@ -428,6 +430,24 @@ void Node::draw(Renderer*, const AffineTransform&, std::uint32_t) {}
 void Node::setGLProgram(GLProgram* program)
 {
     assignRetained(_glProgram, program);
+}
+
+GLProgram* Node::getProgramToDrawWith(Renderer* renderer, const char* standardName) const
+{
+    return _glProgram ? _glProgram : renderer->getProgram(standardName);
+}
+
+void Node::drawQuad(Renderer* renderer, const AffineTransform& transform, const Texture2D* texture, Vertex quad[4],
+                    const Color4B& color) const
+{
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = transform.apply(Vec2(quad[i].x, quad[i].y));
+        quad[i].x = p.x;
+        quad[i].y = p.y;
+        quad[i].color = color;
+    }
+    const char* standard = texture ? GLProgram::SHADER_POSITION_TEXTURE_COLOR : GLProgram::SHADER_POSITION_COLOR;
+    renderer->addQuad(_globalZOrder, getProgramToDrawWith(renderer, standard), texture, quad);
 }
 
 // --- Actions -----------------------------------------------------------------------------------------------------

@@ -21,7 +21,9 @@ class GLProgram;
 class NodeListeners;
 class Renderer;
 class Scene;
+class Texture2D;
 class Touch;
+struct Vertex;
 
 /// A node of the scene graph: a transform, children drawn in z order, actions, timers and touch listeners.
 ///
@@ -209,6 +211,14 @@ public:
     void resume();
 
 protected:
+    /// The program the node draws with: its own, else the renderer's standard program `standardName`.
+    GLProgram* getProgramToDrawWith(Renderer* renderer, const char* standardName) const;
+    /// Puts `quad` (corners in the node's space, in the order bottom-left, bottom-right, top-left, top-right)
+    /// into the frame: moved by `transform`, in `color` (premultiplied), over `texture` (none for a plain colour),
+    /// with the node's program or the standard one for it.
+    void drawQuad(Renderer* renderer, const AffineTransform& transform, const Texture2D* texture, Vertex quad[4],
+                  const Color4B& color) const;
+
     /// The director's scheduler, actions and event dispatcher, read from the node services when the node is made.
     Scheduler* _scheduler;
     NodeActions* _actionManager;

@@ -1,5 +1,9 @@
 #include "engine/scene/NodeServices.h"
 
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+
 namespace engine {
 
 namespace {
@@ -11,8 +15,13 @@ NodeServices& (*s_maker)() = nullptr;
 
 NodeServices& NodeServices::get()
 {
-    if (!s_services && s_maker) return s_maker();
-    return *s_services;
+    if (s_services) return *s_services;
+    if (!s_maker) {
+        // Only a program that never links the director gets here; no node can live without one.
+        log("NodeServices: a node was made in a program without a director");
+        std::abort();
+    }
+    return s_maker();
 }
 
 void NodeServices::install(NodeServices* services)

@@ -148,7 +148,7 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& transform, 
 {
     if (!renderer || _particles.empty()) return;
     const char* standard = _texture ? GLProgram::SHADER_POSITION_TEXTURE_COLOR : GLProgram::SHADER_POSITION_COLOR;
-    GLProgram* program = getGLProgram() ? getGLProgram() : renderer->getProgram(standard);
+    GLProgram* program = getProgramToDrawWith(renderer, standard);
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
     vertices.reserve(_particles.size() * 4);

@@ -2,8 +2,6 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/render/GLProgram.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -87,17 +85,7 @@ void ProgressTimer::draw(Renderer* renderer, const AffineTransform& transform, s
     Vertex topMax = lerpVertex(picture[TL], picture[TR], maxX);
     Vertex quad[4] = {lerpVertex(bottomMin, topMin, minY), lerpVertex(bottomMax, topMax, minY),
                       lerpVertex(bottomMin, topMin, maxY), lerpVertex(bottomMax, topMax, maxY)};
-
-    Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
-    for (Vertex& vertex : quad) {
-        Vec2 p = transform.apply(Vec2(vertex.x, vertex.y));
-        vertex.x = p.x;
-        vertex.y = p.y;
-        vertex.color = color;
-    }
-    GLProgram* program = getGLProgram() ? getGLProgram()
-                                        : renderer->getProgram(GLProgram::SHADER_POSITION_TEXTURE_COLOR);
-    renderer->addQuad(getGlobalZOrder(), program, _sprite->getTexture(), quad);
+    drawQuad(renderer, transform, _sprite->getTexture(), quad, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 } // namespace engine

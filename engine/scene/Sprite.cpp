@@ -2,8 +2,6 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/render/GLProgram.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/NodeServices.h"
@@ -244,18 +242,9 @@ void Sprite::getQuad(Vertex quad[4]) const
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t)
 {
     if (!renderer || !_texture) return;
-    GLProgram* program = getGLProgram() ? getGLProgram()
-                                        : renderer->getProgram(GLProgram::SHADER_POSITION_TEXTURE_COLOR);
     Vertex quad[4];
     getQuad(quad);
-    Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
-    for (Vertex& vertex : quad) {
-        Vec2 p = transform.apply(Vec2(vertex.x, vertex.y));
-        vertex.x = p.x;
-        vertex.y = p.y;
-        vertex.color = color;
-    }
-    renderer->addQuad(getGlobalZOrder(), program, _texture, quad);
+    drawQuad(renderer, transform, _texture, quad, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/ui/LayerColor.h"
 
 #include "engine/base/Create.h"
-#include "engine/render/GLProgram.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Vertex.h"
 #include "engine/scene/NodeServices.h"
 
 namespace engine {
@@ -51,18 +50,11 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height)
 void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t)
 {
     if (!renderer) return;
-    GLProgram* program = getGLProgram() ? getGLProgram() : renderer->getProgram(GLProgram::SHADER_POSITION_COLOR);
     const Size& size = getContentSize();
-    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
-    Color4B color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
     Vertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = transform.apply(corners[i]);
-        quad[i].x = p.x;
-        quad[i].y = p.y;
-        quad[i].color = color;
-    }
-    renderer->addQuad(getGlobalZOrder(), program, nullptr, quad);
+    quad[1].x = quad[3].x = size.width;  // the right corners
+    quad[2].y = quad[3].y = size.height; // the top corners
+    drawQuad(renderer, transform, nullptr, quad, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/SoundManager.h"
 #include "Scene/PauseDelegate.h"
+#include "Scene/SelectStageScene.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 #include "Utils/MeterSprite.h"
@@ -210,12 +211,7 @@ void PauseLayer::titleTouched(Ref* sender)
     if (MenuItem* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     Director::getInstance()->resume();
     GameManager::getInstance()->setShouldMoveToCurrentPage(true);
-    openStageSelect();
-}
-
-void PauseLayer::openStageSelect()
-{
-    // Stage select's scene comes here: SelectStageScene::create(), replacing the running scene.
+    Director::getInstance()->replaceScene(SelectStageScene::create());
 }
 
 void PauseLayer::playTouched(Ref*)

@@ -46,8 +46,6 @@ public:
 private:
     void buildPauseForm(float scale);
     void buildLoadingForm(float scale);
-    /// Stage select takes over from here.
-    void openStageSelect();
 
     std::function<void()> _playCallback;
     PauseDelegate* _delegate = nullptr;

@@ -3,6 +3,7 @@
 #include "App/PrivateUserDefault.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Scene/SelectStageScene.h"
 
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -256,7 +257,8 @@ TEST_F(GameSceneTest, PauseOverlaysStageSelectButtonEndsThePause)
     auto* overlay = dynamic_cast<PauseLayer*>(scene->getChildByTag(303));
     world.tap(PlayWorld::item(overlay->getMenu(), 0));
     EXPECT_FALSE(Director::getInstance()->isPaused());
-    EXPECT_TRUE(world.manager()->getShouldMoveToCurrentPage());
+    world.harness.step();
+    EXPECT_NE(dynamic_cast<SelectStageScene*>(Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(GameSceneTest, LeavingAddsOneToTheGameEnterCount)

@@ -6,9 +6,13 @@
 #include "Game/Layer/tests/PlayWorld.h"
 
 #include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/PageView.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +27,30 @@ public:
                                   "housead_image.plist"}) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
         }
+    }
+
+    engine::Scene* running() const { return harness.director()->getRunningScene(); }
+
+    template <class T>
+    T* runningAs() const
+    {
+        return dynamic_cast<T*>(running());
+    }
+
+    /// Runs `scene` and lets the frames of a first page turn pass.
+    template <class T>
+    T* show(T* scene)
+    {
+        harness.runScene(scene);
+        harness.stepSeconds(0.5f);
+        return scene;
+    }
+
+    /// The first item of the menu tagged `tag` on the running scene.
+    engine::MenuItem* menuItem(int tag) const
+    {
+        auto* menu = dynamic_cast<engine::Menu*>(running()->getChildByTag(tag));
+        return menu ? item(menu, 0) : nullptr;
     }
 
     /// Whether `node` is a sprite showing the cached frame `name`.

@@ -5,7 +5,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/GLView.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/RecordingNode.h"
 
@@ -157,6 +159,21 @@ TEST_F(DirectorTest, DestroyingTheDirectorEndsEveryScene)
     Director::destroyInstance();
     EXPECT_EQ(journal, (std::vector<std::string>{"exit running", "cleanup running", "delete running"}));
     EXPECT_FALSE(Director::hasInstance());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DirectorServicesTest, NodesRunOnTheServicesOfTheDirectorThatExistsOrMakeOne)
+{
+    Director::destroyInstance();
+    engine::Node* early = engine::Node::create(); // before anyone asked for the director
+    ASSERT_TRUE(Director::hasInstance());
+    EXPECT_EQ(&engine::NodeServices::get(), Director::getInstance());
+    early->schedule([](float) {}, 0, "tick");
+    EXPECT_TRUE(Director::getInstance()->getScheduler()->isScheduled("tick", early));
+    Director::destroyInstance();
 }
 
 } // namespace

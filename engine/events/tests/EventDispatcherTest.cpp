@@ -7,7 +7,6 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Layer.h"
 
 #include <gtest/gtest.h>
 
@@ -249,35 +248,6 @@ TEST_F(EventDispatcherTest, CustomListenerMayRemoveItselfAndNodesOffStageHearNot
     dispatcher()->dispatchCustomEvent("once");
     dispatcher()->dispatchCustomEvent("once");
     EXPECT_EQ(calls, 1);
-}
-
-TEST_F(EventDispatcherTest, LayerTakesTouchesOneByOne)
-{
-    struct Claiming : engine::Layer {
-        std::vector<std::string>* journal;
-        bool onTouchBegan(Touch* t, Event*) override
-        {
-            journal->push_back("began " + std::to_string(static_cast<int>(t->getLocation().x)));
-            return true;
-        }
-        void onTouchMoved(Touch* t, Event*) override
-        {
-            journal->push_back("moved by " + std::to_string(static_cast<int>(t->getDelta().x)));
-        }
-        void onTouchEnded(Touch*, Event*) override { journal->push_back("ended"); }
-    };
-    auto* layer = new Claiming();
-    layer->init();
-    layer->autorelease();
-    layer->journal = &journal;
-    layer->setTouchMode(engine::Layer::TouchMode::OneByOne);
-    layer->setTouchEnabled(true);
-    scene->addChild(layer);
-    harness.drag({10, 0}, {30, 0}, 2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"began 10", "moved by 10", "moved by 10", "ended"}));
-    layer->setTouchEnabled(false);
-    harness.tap({1, 1});
-    EXPECT_EQ(journal.size(), 4u);
 }
 
 } // namespace

@@ -51,6 +51,15 @@ TEST(ApplicationTest, ASecondApplicationReplacesTheFirst)
     EXPECT_EQ(Application::getInstance(), nullptr);
 }
 
+TEST(ApplicationTest, DestroyInstanceDeletesTheRegisteredApplication)
+{
+    Application::destroyInstance(); // none registered: nothing happens
+    new RecordingApplication();
+    ASSERT_NE(Application::getInstance(), nullptr);
+    Application::destroyInstance(); // LeakSanitizer checks that it went
+    EXPECT_EQ(Application::getInstance(), nullptr);
+}
+
 TEST(AndroidLogTest, PrintsPriorityLetterTagAndText)
 {
     testing::LogCapture logs;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno> // program_invocation_short_name
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -82,6 +84,19 @@ TEST_F(FileUtilsTest, ResourceRootAndWritablePathEndWithASeparator)
     EXPECT_EQ(files->getResourceRoot(), "/some/root/");
     files->setWritablePath(root.path() + "save");
     EXPECT_EQ(files->getWritablePath(), root.path() + "save/");
+}
+
+TEST_F(FileUtilsTest, TheDefaultWritableFolderIsNamedByTheProgramAndMadeWhenFirstAskedFor)
+{
+    setenv("XDG_DATA_HOME", root.path().c_str(), 1);
+    EXPECT_EQ(files->getWritablePath(), root.path() + program_invocation_short_name + "/");
+
+    FileUtils::destroyInstance();
+    files = FileUtils::getInstance();
+    files->setApplicationName("puzzle");
+    EXPECT_EQ(files->getWritablePath(), root.path() + "puzzle/");
+    EXPECT_TRUE(std::filesystem::is_directory(root.path() + "puzzle"));
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(FileUtilsTest, ReadsTextAndBytes)

@@ -275,7 +275,7 @@ int temporaryFilesIn(const std::string& folder)
 // flush the child finished or the one it was in, and at most that one flush's temporary file is left.
 TEST_F(UserDefaultTest, AKilledFlushLeavesTheLastOrTheNextStateAndOneTemporaryFileAtMost)
 {
-    constexpr int kRuns = 200;
+    constexpr int kRuns = 300;
     constexpr int kKeys = 500;
     // One generation as the child writes it (open, set every key, flush); the kills land within three of them.
     auto writeGeneration = [](int generation) {

@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -16,29 +17,26 @@ namespace {
 
 using testing::colorNear;
 
-// A gray shader written against the engine's attribute and uniform names, as a game's shader files are.
-const char* const kGrayVertex = R"(
+// Shaders written against the engine's attribute and uniform names, as a game's shader files are: the picture
+// drawn 100 units to the right of where it stands, in gray.
+const char* const kShiftedVertex = R"(
 attribute vec4 a_position;
-attribute vec4 a_color;
 attribute vec2 a_texCoord;
 uniform mat4 u_MVPMatrix;
-varying vec4 v_color;
 varying vec2 v_texCoord;
 void main()
 {
-    gl_Position = u_MVPMatrix * a_position;
-    v_color = a_color;
+    gl_Position = u_MVPMatrix * (a_position + vec4(100.0, 0.0, 0.0, 0.0));
     v_texCoord = a_texCoord;
 }
 )";
 
 const char* const kGrayFragment = R"(
-varying vec4 v_color;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main()
 {
-    vec4 c = v_color * texture2D(u_texture, v_texCoord);
+    vec4 c = texture2D(u_texture, v_texCoord);
     float gray = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vec4(gray, gray, gray, c.a);
 }
@@ -49,7 +47,7 @@ protected:
     ProgramTest() : harness(options())
     {
         FileUtils::getInstance()->setSearchPaths({harness.writablePath()});
-        write("gray.vsh", kGrayVertex);
+        write("shifted.vsh", kShiftedVertex);
         write("gray.fsh", kGrayFragment);
         write("broken.fsh", "void main() { gl_FragColor = undefinedThing; }");
         write("unlinkable.fsh",
@@ -73,9 +71,43 @@ protected:
     testing::Harness harness;
 };
 
-TEST_F(ProgramTest, AProgramFromFilesDrawsASpriteInGray)
+TEST_F(ProgramTest, TheBuiltinProgramsAreTheRenderersOwnWhileTheDirectorDrawsWithIt)
 {
-    GLProgram* gray = GLProgram::createWithFilenames("gray.vsh", "gray.fsh");
+    ASSERT_NE(harness.renderer(), nullptr);
+    for (const char* name : {GLProgram::SHADER_POSITION_TEXTURE_COLOR, GLProgram::SHADER_POSITION_COLOR,
+                             GLProgram::SHADER_POSITION_UNIFORM_COLOR}) {
+        GLProgram* builtin = GLProgram::getBuiltin(name);
+        ASSERT_NE(builtin, nullptr) << name;
+        EXPECT_EQ(builtin, harness.renderer()->getProgram(name)) << name;
+        EXPECT_TRUE(builtin->isLinked()) << name;
+    }
+    EXPECT_EQ(GLProgram::getBuiltin("no-such-program"), nullptr);
+
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create("red.png");
+    sprite->setGLProgram(GLProgram::getBuiltin(GLProgram::SHADER_POSITION_TEXTURE_COLOR));
+    sprite->setPosition(50, 50);
+    sprite->setScale(10);
+    scene->addChild(sprite);
+    harness.runScene(scene);
+    EXPECT_TRUE(colorNear(harness.pixelAt({50, 50}), Color4B(255, 0, 0, 255)));
+}
+
+TEST(ProgramWithoutRendererTest, NoBuiltinProgramOnceTheDirectorThatDrewHasEnded)
+{
+    {
+        testing::Harness::Options drawing;
+        drawing.drawing = true;
+        testing::Harness harness(drawing);
+        ASSERT_NE(GLProgram::getBuiltin(GLProgram::SHADER_POSITION_COLOR), nullptr);
+    }
+    testing::Harness harness;
+    EXPECT_EQ(GLProgram::getBuiltin(GLProgram::SHADER_POSITION_COLOR), nullptr);
+}
+
+TEST_F(ProgramTest, AProgramFromFilesDrawsASpriteWithItsOwnVertexAndFragmentStages)
+{
+    GLProgram* gray = GLProgram::createWithFilenames("shifted.vsh", "gray.fsh");
     ASSERT_NE(gray, nullptr);
     gray->bindAttribLocation(GLProgram::ATTRIBUTE_NAME_POSITION, GLProgram::VERTEX_ATTRIB_POSITION);
     gray->bindAttribLocation(GLProgram::ATTRIBUTE_NAME_COLOR, GLProgram::VERTEX_ATTRIB_COLOR);
@@ -88,7 +120,7 @@ TEST_F(ProgramTest, AProgramFromFilesDrawsASpriteInGray)
     Sprite* grayed = Sprite::create("red.png");
     grayed->setGLProgram(gray);
     plain->setPosition(50, 50);
-    grayed->setPosition(150, 50);
+    grayed->setPosition(50, 250);
     plain->setScale(10);
     grayed->setScale(10);
     scene->addChild(plain);
@@ -96,7 +128,8 @@ TEST_F(ProgramTest, AProgramFromFilesDrawsASpriteInGray)
     harness.runScene(scene);
 
     EXPECT_TRUE(colorNear(harness.pixelAt({50, 50}), Color4B(255, 0, 0, 255)));
-    EXPECT_TRUE(colorNear(harness.pixelAt({150, 50}), Color4B(76, 76, 76, 255))); // 0.299 of red
+    EXPECT_TRUE(colorNear(harness.pixelAt({150, 250}), Color4B(76, 76, 76, 255))); // 0.299 of red
+    EXPECT_EQ(harness.pixelAt({50, 250}), harness.pixelAt({250, 400})); // nothing where the sprite stands
 }
 
 TEST_F(ProgramTest, ShaderFilesThatAreMissingOrDoNotBuildGiveOneLogLineNamingTheFile)
@@ -111,14 +144,14 @@ TEST_F(ProgramTest, ShaderFilesThatAreMissingOrDoNotBuildGiveOneLogLineNamingThe
     };
     for (const Case& c : cases) {
         testing::LogCapture logs;
-        EXPECT_EQ(GLProgram::createWithFilenames("gray.vsh", c.fragment), nullptr) << c.fragment;
+        EXPECT_EQ(GLProgram::createWithFilenames("shifted.vsh", c.fragment), nullptr) << c.fragment;
         ASSERT_EQ(logs.lines().size(), 1u) << c.fragment;
         EXPECT_TRUE(logs.contains(c.logged)) << logs.lines()[0];
         EXPECT_TRUE(logs.contains(c.fragment)) << logs.lines()[0];
     }
 
     testing::LogCapture logs;
-    GLProgram* unlinkable = GLProgram::createWithFilenames("gray.vsh", "unlinkable.fsh");
+    GLProgram* unlinkable = GLProgram::createWithFilenames("shifted.vsh", "unlinkable.fsh");
     ASSERT_NE(unlinkable, nullptr); // each half compiles on its own
     unlinkable->bindStandardAttributes();
     EXPECT_FALSE(unlinkable->link());

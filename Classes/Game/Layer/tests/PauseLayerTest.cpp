@@ -2,6 +2,7 @@
 
 #include "Game/Layer/PauseLayer.h"
 #include "Scene/PauseDelegate.h"
+#include "Scene/SelectStageScene.h"
 #include "Utils/MeterSprite.h"
 
 #include "engine/director/Director.h"
@@ -114,8 +115,11 @@ TEST_F(PauseLayerTest, StageSelectButtonLeavesTheGameForTheCurrentStagesPage)
     EXPECT_EQ(world.takeSounds(), (std::vector<std::string>{kButtonSound, "stopBackgroundMusic"}));
     EXPECT_FALSE(select->isEnabled());
     EXPECT_FALSE(Director::getInstance()->isPaused());
-    EXPECT_TRUE(world.manager()->getShouldMoveToCurrentPage());
     EXPECT_TRUE(delegate.calls.empty());
+    // Stage select is built at once and takes the flag that sends it to the current stage's page.
+    EXPECT_FALSE(world.manager()->getShouldMoveToCurrentPage());
+    world.harness.step();
+    EXPECT_NE(dynamic_cast<SelectStageScene*>(Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(PauseLayerTest, HandlersWithoutADelegateOnlyDoTheirOwnPart)

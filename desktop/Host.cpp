@@ -1,0 +1,252 @@
+#include "desktop/Host.h"
+
+#include "desktop/JavaSide.h"
+
+#include "App/ApplicationDelegate.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/JniHelper.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WindowContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace desktop {
+
+namespace {
+
+using namespace engine;
+
+// Without --frames or a script a headless run stops after this many frames (3 s of game time), so that it ends.
+constexpr long kDefaultHeadlessFrames = 180;
+
+volatile std::sig_atomic_t s_stopRequested = 0;
+
+void requestStop(int)
+{
+    s_stopRequested = 1;
+}
+
+bool hasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<GLContext> openContext(const Options& options)
+{
+    if (!options.headless && hasDisplay()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            std::unique_ptr<GLContext> window = WindowContext::create("Zupo", options.frame);
+            if (window) return window;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        } else {
+            log("zupo: no video: %s", SDL_GetError());
+        }
+        log("zupo: drawing headless instead");
+    }
+    return HeadlessContext::create(options.frame);
+}
+
+TouchInput& touches()
+{
+    return Director::getInstance()->getTouchInput();
+}
+
+/// Turns SDL's events into touches and life-cycle calls; false once the window is closed.
+class EventPump {
+public:
+    /// While a script plays, the mouse is not the player's.
+    void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
+
+    bool pump()
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (_mouseEnabled && event.button.button == SDL_BUTTON_LEFT) {
+                    _pressed = true;
+                    touches().touchBegan(0, toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (_pressed) touches().touchMoved(0, toDesign(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && _pressed) {
+                    _pressed = false;
+                    touches().touchEnded(0, toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                focusChanged(event.window.event);
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    static Vec2 toDesign(int x, int y)
+    {
+        return Director::getInstance()->getOpenGLView()->convertToDesign(
+            Vec2(static_cast<float>(x), static_cast<float>(y)));
+    }
+
+    void focusChanged(Uint8 change)
+    {
+        Application* application = Application::getInstance();
+        if (change == SDL_WINDOWEVENT_FOCUS_LOST && !_inBackground) {
+            _inBackground = true;
+            if (_pressed) touches().touchCancelled(0);
+            _pressed = false;
+            if (application) application->applicationDidEnterBackground();
+        } else if (change == SDL_WINDOWEVENT_FOCUS_GAINED && _inBackground) {
+            _inBackground = false;
+            if (application) application->applicationWillEnterForeground();
+        }
+    }
+
+    bool _mouseEnabled = true;
+    bool _pressed = false;
+    bool _inBackground = false;
+};
+
+/// Saves the frame just drawn as the PNG file `path`, making its folders; false after a message.
+bool saveFrame(const Renderer& renderer, const std::string& path)
+{
+    std::error_code failure;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, failure);
+    if (!renderer.saveFrame(std::filesystem::absolute(path, failure).string())) {
+        log("zupo: cannot save the frame to %s", path.c_str());
+        return false;
+    }
+    log("zupo: saved the frame to %s", path.c_str());
+    return true;
+}
+
+/// The writable folder, made when missing; false after a message when it cannot be.
+bool setUpWritableFolder(const std::string& folder)
+{
+    if (folder.empty()) return true;
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || !std::filesystem::is_directory(folder)) {
+        log("zupo: cannot make the writable folder %s: %s", folder.c_str(), failure.message().c_str());
+        return false;
+    }
+    FileUtils::getInstance()->setWritablePath(std::filesystem::absolute(folder).string());
+    return true;
+}
+
+} // namespace
+
+std::string findResourceRoot()
+{
+    char* base = SDL_GetBasePath();
+    const std::string programFolder = base ? base : "./";
+    SDL_free(base);
+    std::error_code ignored;
+    const bool inBuildTree = std::filesystem::equivalent(programFolder, ZUPO_BUILD_PROGRAM_DIR, ignored);
+    const std::string root = inBuildTree ? std::string(ZUPO_BUILD_RESOURCES_DIR) + "/"
+                                         : programFolder + "../" + ZUPO_INSTALL_RESOURCES_DIR + "/";
+    if (std::filesystem::is_directory(root + "data")) return root;
+    log("zupo: no game data under %s", root.c_str());
+    return "";
+}
+
+int runHost(const Options& options, const Script& script)
+{
+    const std::string resourceRoot = findResourceRoot();
+    if (resourceRoot.empty()) return 1;
+    log("zupo: resources from %s", resourceRoot.c_str());
+    FileUtils::getInstance()->setApplicationName("zupo");
+    FileUtils::getInstance()->setResourceRoot(resourceRoot);
+    if (!setUpWritableFolder(options.writable)) return 1;
+    if (options.language) Device::setCurrentLanguage(*options.language);
+    // The desktop classes are built beside the resource tree (build/java, or share/zupo/java when installed).
+    if (!options.noJava) JavaSide::start(resourceRoot + "../java");
+
+    std::unique_ptr<GLContext> context = openContext(options);
+    if (!context) {
+        log("zupo: no GL ES 2 context, neither in a window nor headless");
+        return 1;
+    }
+    SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
+    long frameLimit = options.frames;
+    if (frameLimit == 0 && !window && script.frames.empty()) frameLimit = kDefaultHeadlessFrames;
+
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    int status = 0;
+    {
+        Renderer renderer(context.get());
+        Director* director = Director::getInstance();
+        director->setRenderer(&renderer);
+        director->setOpenGLView(GLView::createWithFrameSize("Zupo", options.frame));
+        appEntry(JniHelper::getEnv(), nullptr);
+        Application::getInstance()->applicationDidFinishLaunching();
+
+        EventPump events;
+        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+        auto next = std::chrono::steady_clock::now();
+        const long scriptFrames = static_cast<long>(script.frames.size());
+        for (long frame = 1;; ++frame) {
+            const bool scripted = frame <= scriptFrames;
+            events.setMouseEnabled(!scripted);
+            // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
+            const bool closed = (window && !events.pump()) || s_stopRequested;
+            std::vector<std::string> screenshots;
+            if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
+
+            director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+            JavaSide::runDueCompletions();
+            for (const std::string& file : screenshots) {
+                if (!saveFrame(renderer, file)) status = 1;
+            }
+            const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
+                              (!window && scripted && frame == scriptFrames);
+            if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
+            context->present();
+            if (last) break;
+            if (window) {
+                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
+                auto now = std::chrono::steady_clock::now();
+                if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
+                std::this_thread::sleep_until(next);
+            }
+        }
+        log("zupo: %llu frames", static_cast<unsigned long long>(director->getTotalFrames()));
+        Director::destroyInstance();
+        Application::destroyInstance();
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    context.reset();
+    SDL_Quit();
+    return status;
+}
+
+} // namespace desktop

@@ -1,0 +1,104 @@
+#include "desktop/Options.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+bool parseFrame(const std::string& text, engine::Size& frame)
+{
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0) return false;
+    frame = engine::Size(static_cast<float>(width), static_cast<float>(height));
+    return true;
+}
+
+bool parseCount(const std::string& text, long& count)
+{
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    count = std::strtol(text.c_str(), &end, 10);
+    return *end == '\0' && errno == 0 && count > 0;
+}
+
+} // namespace
+
+std::string usage()
+{
+    return "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE] [--lang ja|en]\n"
+           "            [--writable DIR] [--script FILE] [--no-java]\n"
+           "  --headless         draw through headless EGL even where there is a display\n"
+           "  --frame WxH        the frame size in pixels (default 640x1136)\n"
+           "  --frames N         stop after N frames (headless default: 180, or the script's end)\n"
+           "  --screenshot FILE  at the end, save the last drawn frame as a PNG file\n"
+           "  --lang ja|en       the device language (default: the locale's)\n"
+           "  --writable DIR     the folder of the stored settings and captures (default $XDG_DATA_HOME/zupo/,\n"
+           "                     or ~/.local/share/zupo/); made when missing\n"
+           "  --script FILE      timed input: tap, drag, wait, background, foreground, screenshot, quit\n"
+           "  --no-java          run without the JavaVM\n";
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--no-java") {
+            options.noJava = true;
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            continue;
+        }
+        const bool takesValue = arg == "--frame" || arg == "--frames" || arg == "--screenshot" || arg == "--lang" ||
+                                arg == "--writable" || arg == "--script";
+        if (!takesValue) {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+        if (i + 1 == args.size()) {
+            error = arg + " wants a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--frame") {
+            if (!parseFrame(value, options.frame)) {
+                error = "--frame wants WxH in pixels, such as 640x1136, not '" + value + "'";
+                return false;
+            }
+        } else if (arg == "--frames") {
+            if (!parseCount(value, options.frames)) {
+                error = "--frames wants a positive number, not '" + value + "'";
+                return false;
+            }
+        } else if (arg == "--lang") {
+            if (value != "ja" && value != "en") {
+                error = "--lang wants ja or en, not '" + value + "'";
+                return false;
+            }
+            options.language = engine::Device::languageFromCode(value);
+        } else if (value.empty()) {
+            error = arg + " wants a value";
+            return false;
+        } else if (arg == "--screenshot") {
+            options.screenshot = value;
+        } else if (arg == "--writable") {
+            options.writable = value;
+        } else {
+            options.script = value;
+        }
+    }
+    return true;
+}
+
+} // namespace desktop

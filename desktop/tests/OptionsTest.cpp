@@ -1,0 +1,82 @@
+#include "desktop/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using desktop::Options;
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    for (const std::string& arg : c.args) *os << arg << ' ';
+}
+
+class BadOptionsTest : public ::testing::TestWithParam<BadCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, BadOptionsTest,
+    ::testing::Values(BadCase{{"--frame", "0x10"}, "--frame wants WxH in pixels, such as 640x1136, not '0x10'"},
+                      BadCase{{"--frame", "640"}, "--frame wants WxH in pixels, such as 640x1136, not '640'"},
+                      BadCase{{"--frame", "640x1136x2"},
+                              "--frame wants WxH in pixels, such as 640x1136, not '640x1136x2'"},
+                      BadCase{{"--lang", "fr"}, "--lang wants ja or en, not 'fr'"},
+                      BadCase{{"--frames", "-1"}, "--frames wants a positive number, not '-1'"},
+                      BadCase{{"--frames", "12abc"}, "--frames wants a positive number, not '12abc'"},
+                      BadCase{{"--fullscreen"}, "unknown option '--fullscreen'"},
+                      BadCase{{"--headless", "--script"}, "--script wants a value"},
+                      BadCase{{"--writable", ""}, "--writable wants a value"}));
+
+TEST_P(BadOptionsTest, NamesTheBadOptionOrValue)
+{
+    Options options;
+    std::string error;
+    EXPECT_FALSE(desktop::parseOptions(GetParam().args, options, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+TEST(OptionsTest, DefaultsWithoutArguments)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(desktop::parseOptions({}, options, error));
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.frame, engine::Size(640, 1136));
+    EXPECT_EQ(options.frames, 0);
+    EXPECT_FALSE(options.language.has_value());
+    EXPECT_TRUE(options.writable.empty());
+    EXPECT_TRUE(options.script.empty());
+    EXPECT_FALSE(options.noJava);
+}
+
+TEST(OptionsTest, ReadsEveryOption)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(desktop::parseOptions({"--headless", "--frame", "1080x1920", "--frames", "300", "--screenshot",
+                                       "out/last.png", "--lang", "ja", "--writable", "/tmp/zupo-data", "--script",
+                                       "route.txt", "--no-java"},
+                                      options, error))
+        << error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frame, engine::Size(1080, 1920));
+    EXPECT_EQ(options.frames, 300);
+    EXPECT_EQ(options.screenshot, "out/last.png");
+    EXPECT_EQ(options.language, engine::LanguageType::Japanese);
+    EXPECT_EQ(options.writable, "/tmp/zupo-data");
+    EXPECT_EQ(options.script, "route.txt");
+    EXPECT_TRUE(options.noJava);
+
+    ASSERT_TRUE(desktop::parseOptions({"--lang", "en"}, options, error));
+    EXPECT_EQ(options.language, engine::LanguageType::English);
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "desktop/tests/route/RouteWriter.h"
+
+#include "App/ApplicationDelegate.h"
+#include "App/GameManager.h"
+#include "Game/Layer/GameLayerNewStage.h"
+#include "Game/Layer/tests/PlayWorld.h"
+#include "Game/Sprite/BlockSprite.h"
+#include "Scene/GameScene.h"
+#include "Scene/SelectLevelScene.h"
+#include "Scene/SelectStageScene.h"
+
+#include "engine/director/Director.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace route {
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+std::string number(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+Node* need(Node* node, const char* what)
+{
+    if (!node) throw std::runtime_error(std::string("route: no ") + what);
+    return node;
+}
+
+} // namespace
+
+/// A headless world of the program's frame, after the application's launch, in which the screens are built and
+/// looked into.
+struct RouteWriter::Screens {
+    explicit Screens(const engine::Size& frame) : world(options(frame))
+    {
+        world.useShippedData();
+        app.applicationDidFinishLaunching();
+    }
+
+    static engine::testing::Harness::Options options(const engine::Size& frame)
+    {
+        engine::testing::Harness::Options o;
+        o.frameSize = frame;
+        o.designSize = engine::Size::ZERO;
+        return o;
+    }
+
+    /// Runs `scene` and lets it settle.
+    template <class T>
+    T* show(T* scene)
+    {
+        harness.runScene(scene);
+        harness.stepSeconds(0.5f);
+        return scene;
+    }
+
+    void goTo(int level, int stage)
+    {
+        world.goTo(level, stage);
+        // Every stage is open here, so that any button can be found.
+        GameManager::getInstance()->setUnlockedStageByLevel(level, 60);
+    }
+
+    play::PlayWorld world;
+    engine::testing::Harness& harness = world.harness;
+    ApplicationDelegate app;
+};
+
+RouteWriter::RouteWriter(const engine::Size& frame) : _screens(std::make_unique<Screens>(frame)) {}
+
+RouteWriter::~RouteWriter() = default;
+
+RouteWriter& RouteWriter::tap(const Vec2& point)
+{
+    _text << "tap " << number(point.x) << ' ' << number(point.y) << '\n';
+    return *this;
+}
+
+RouteWriter& RouteWriter::drag(const Vec2& from, const Vec2& to, float seconds)
+{
+    _text << "drag " << number(from.x) << ' ' << number(from.y) << ' ' << number(to.x) << ' ' << number(to.y) << ' '
+          << number(seconds) << '\n';
+    return *this;
+}
+
+RouteWriter& RouteWriter::wait(float seconds)
+{
+    _text << "wait " << number(seconds) << '\n';
+    return *this;
+}
+
+RouteWriter& RouteWriter::screenshot(const std::string& file)
+{
+    _text << "screenshot " << file << '\n';
+    return *this;
+}
+
+RouteWriter& RouteWriter::background()
+{
+    _text << "background\n";
+    return *this;
+}
+
+RouteWriter& RouteWriter::foreground()
+{
+    _text << "foreground\n";
+    return *this;
+}
+
+RouteWriter& RouteWriter::comment(const std::string& text)
+{
+    _text << "# " << text << '\n';
+    return *this;
+}
+
+Vec2 RouteWriter::centerOf(const Node* node)
+{
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+Vec2 RouteWriter::levelButton(int level)
+{
+    auto* list = dynamic_cast<engine::ScrollView*>(
+        need(_screens->show(SelectLevelScene::create())->getChildByTag(1), "level list"));
+    return centerOf(need(list->getInnerContainer()->getChildByTag(level), "level button"));
+}
+
+Vec2 RouteWriter::stageButton(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    SelectStageScene* scene = _screens->show(SelectStageScene::create());
+    const auto page = static_cast<std::size_t>((stage - 1) / 25);
+    return centerOf(need(scene->getPageView()->getPages().at(page)->getChildByTag(stage), "stage button"));
+}
+
+Vec2 RouteWriter::loadingStartButton(int level)
+{
+    _screens->goTo(level, 1);
+    SelectStageScene* scene = _screens->show(SelectStageScene::create());
+    scene->checkThenAddLoadingLayer();
+    _screens->harness.stepSeconds(4);
+    Node* overlay = need(scene->getChildByTag(8), "loading overlay");
+    Node* menu = need(overlay->getChildByTag(10), "start menu");
+    return centerOf(need(menu->getChildByTag(11), "start button"));
+}
+
+namespace {
+
+GameScene* playScene(engine::testing::Harness& harness)
+{
+    GameScene* scene = GameScene::sceneWithGameMode(GameModeNormal);
+    harness.runScene(scene);
+    harness.step();
+    return scene;
+}
+
+/// The middle of cell (`col`, `row`) of `block`'s board, in window points.
+Vec2 cellMiddle(const BlockSprite* block, int col, int row)
+{
+    const float pitch = block->getWidthBlock() + block->getSizeX();
+    const Vec2 anchorCell = block->getPosition() +
+                            Vec2(block->getWidthBlock() / 2, -block->getWidthBlock() / 2) +
+                            Vec2(pitch * (col - block->getCurrentX()), -pitch * (row - block->getCurrentY()));
+    return block->getParent()->convertToWorldSpace(anchorCell);
+}
+
+} // namespace
+
+Vec2 RouteWriter::pauseButton(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    GameLayerNewStage* layer = playScene(_screens->harness)->getGameLayer();
+    // The right-hand menu (the second of tag 17) holds pause, then hint.
+    std::vector<engine::Menu*> menus;
+    for (Node* child : layer->getChildren()) {
+        if (auto* menu = dynamic_cast<engine::Menu*>(child); menu && child->getTag() == 17) menus.push_back(menu);
+    }
+    if (menus.size() < 2) throw std::runtime_error("route: no right-hand menu on the board");
+    return centerOf(menus[1]->getChildren().at(0));
+}
+
+Vec2 RouteWriter::backToGameButton(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    GameScene* scene = playScene(_screens->harness);
+    scene->pauseGame(false);
+    Node* overlay = need(scene->getChildByTag(303), "pause overlay");
+    auto* menu = dynamic_cast<engine::Menu*>(need(overlay->getChildByTag(7), "pause menu"));
+    Vec2 point = centerOf(menu->getChildren().at(1));
+    engine::Director::getInstance()->resume();
+    return point;
+}
+
+std::vector<RouteWriter::Drag> RouteWriter::hintDrags(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    GameLayerNewStage* layer = playScene(_screens->harness)->getGameLayer();
+    std::vector<Drag> drags;
+    // Positions follow the blocks as the hint moves them; the board itself is not touched.
+    std::vector<std::pair<int, int>> cells;
+    for (BlockSprite* block : layer->getBoardBlocks()) cells.emplace_back(block->getCurrentX(), block->getCurrentY());
+    for (const MoveModel& move : layer->getHintMoves()) {
+        const auto& blocks = layer->getBoardBlocks();
+        auto found = std::find_if(blocks.begin(), blocks.end(),
+                                  [&](BlockSprite* block) { return block->getId() == move.getBlockId(); });
+        if (found == blocks.end()) throw std::runtime_error("route: a hint move names no block");
+        const std::size_t index = static_cast<std::size_t>(found - blocks.begin());
+        auto& [col, row] = cells[index];
+        drags.push_back({cellMiddle(*found, col, row), cellMiddle(*found, move.getX(), move.getY())});
+        col = move.getX();
+        row = move.getY();
+    }
+    return drags;
+}
+
+} // namespace route

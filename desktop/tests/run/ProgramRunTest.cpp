@@ -1,0 +1,81 @@
+#include "desktop/tests/run/ProgramRun.h"
+
+#include "engine/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using run::runProgram;
+
+class ProgramRunTest : public ::testing::Test {
+protected:
+    /// The program's own folders: the store under the temporary folder, never the user's.
+    std::vector<std::pair<std::string, std::string>> env() const { return {{"XDG_DATA_HOME", folder.path() + "data"}}; }
+
+    engine::testing::TempFolder folder;
+};
+
+TEST_F(ProgramRunTest, ABadOptionExitsWithTwoBeforeAnythingRuns)
+{
+    const run::Result result = runProgram({"--headless", "--frames", "-1"}, folder.path(), env());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.output.find("zupo: --frames wants a positive number, not '-1'"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("usage: zupo"), std::string::npos);
+    EXPECT_EQ(result.output.find("resources from"), std::string::npos) << "it ran: " << result.output;
+}
+
+TEST_F(ProgramRunTest, ABadScriptExitsWithTwoNamingTheLine)
+{
+    folder.writeFile("route.txt", "wait 1\n\ntap 10\n");
+    const run::Result result = runProgram({"--headless", "--script", "route.txt"}, folder.path(), env());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.output.find("route.txt:3: tap takes 2 arguments, not 1"), std::string::npos) << result.output;
+}
+
+TEST_F(ProgramRunTest, AHeadlessScriptEndsTheRunWithItsScreenshot)
+{
+    folder.writeFile("route.txt", "wait 0.5\nscreenshot shots/end.png\n");
+    const run::Result result =
+        runProgram({"--headless", "--no-java", "--script", "route.txt"}, folder.path(), env());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("zupo: 31 frames"), std::string::npos) << result.output;
+    EXPECT_EQ(run::pngSize(folder.path() + "shots/end.png"), engine::Size(640, 1136));
+}
+
+TEST_F(ProgramRunTest, AScreenshotThatCannotBeWrittenEndsWithStatusOne)
+{
+    folder.writeFile("blocker", "a file where a folder should be");
+    folder.writeFile("route.txt", "screenshot blocker/end.png\nwait 0.1\n");
+    const run::Result result =
+        runProgram({"--headless", "--no-java", "--script", "route.txt"}, folder.path(), env());
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("zupo: cannot save the frame to blocker/end.png"), std::string::npos);
+    EXPECT_NE(result.output.find("zupo: 7 frames"), std::string::npos) << "the run went on: " << result.output;
+}
+
+TEST_F(ProgramRunTest, SigtermEndsTheRunCleanly)
+{
+    const run::Result result =
+        runProgram({"--headless", "--no-java", "--frames", "100000000"}, folder.path(), env(), 2.0);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find(" frames\n"), std::string::npos) << result.output;
+}
+
+TEST_F(ProgramRunTest, TheJavaSideLogsItsCallsUnlessToldNotToRun)
+{
+    const run::Result withJava = runProgram({"--headless", "--frames", "2"}, folder.path(), env());
+    ASSERT_EQ(withJava.status, 0) << withJava.output;
+    EXPECT_NE(withJava.output.find("java: Zupo.setWindowSize(320.0, 568.0)"), std::string::npos) << withJava.output;
+
+    const run::Result withoutJava = runProgram({"--headless", "--frames", "2", "--no-java"}, folder.path(), env());
+    ASSERT_EQ(withoutJava.status, 0) << withoutJava.output;
+    EXPECT_EQ(withoutJava.output.find("java:"), std::string::npos) << withoutJava.output;
+}
+
+} // namespace
