@@ -3,6 +3,10 @@
 #include "desktop/JavaSide.h"
 
 #include "App/ApplicationDelegate.h"
+#include "App/GameManager.h"
+#include "Game/Layer/GameLayer.h"
+#include "Scene/GameScene.h"
+#include "Scene/TileMapScene.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
@@ -19,6 +23,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,6 +39,7 @@ using namespace engine;
 
 // Without --frames or a script a headless run stops after this many frames (3 s of game time), so that it ends.
 constexpr long kDefaultHeadlessFrames = 180;
+constexpr int kStagesPerLevel = 60;
 
 volatile std::sig_atomic_t s_stopRequested = 0;
 
@@ -133,6 +139,27 @@ private:
     bool _inBackground = false;
 };
 
+/// Runs the tile-map play scene of stage `n` (counted over all levels) in place of the title.
+void openTileMapStage(int n)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->setCurrentLevel((n - 1) / kStagesPerLevel + 1);
+    manager->setCurrentStage((n - 1) % kStagesPerLevel + 1);
+    Director::getInstance()->replaceScene(TileMapScene::create());
+}
+
+/// Converts the tile maps on a layer that is only constructed and prints the written file's path.
+bool convertTileMaps()
+{
+    auto* layer = new GameLayer();
+    const bool written = layer->generateSolveList();
+    layer->release();
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "mode_tilemap.plist";
+    std::printf("%s\n", path.c_str());
+    if (!written) std::fprintf(stderr, "zupo: the tile maps could not be converted into %s\n", path.c_str());
+    return written;
+}
+
 /// Saves the frame just drawn as the PNG file `path`, making its folders; false after a message.
 bool saveFrame(const Renderer& renderer, const std::string& path)
 {
@@ -209,33 +236,38 @@ int runHost(const Options& options, const Script& script)
         appEntry(JniHelper::getEnv(), nullptr);
         Application::getInstance()->applicationDidFinishLaunching();
 
-        EventPump events;
-        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
-        auto next = std::chrono::steady_clock::now();
-        const long scriptFrames = static_cast<long>(script.frames.size());
-        for (long frame = 1;; ++frame) {
-            const bool scripted = frame <= scriptFrames;
-            events.setMouseEnabled(!scripted);
-            // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
-            const bool closed = (window && !events.pump()) || s_stopRequested;
-            std::vector<std::string> screenshots;
-            if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
+        if (options.convertTileMaps) {
+            if (!convertTileMaps()) status = 1;
+        } else {
+            if (options.tileMapStage > 0) openTileMapStage(options.tileMapStage);
+            EventPump events;
+            const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+            auto next = std::chrono::steady_clock::now();
+            const long scriptFrames = static_cast<long>(script.frames.size());
+            for (long frame = 1;; ++frame) {
+                const bool scripted = frame <= scriptFrames;
+                events.setMouseEnabled(!scripted);
+                // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
+                const bool closed = (window && !events.pump()) || s_stopRequested;
+                std::vector<std::string> screenshots;
+                if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
 
-            director->mainLoop(static_cast<float>(director->getAnimationInterval()));
-            JavaSide::runDueCompletions();
-            for (const std::string& file : screenshots) {
-                if (!saveFrame(renderer, file)) status = 1;
-            }
-            const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
-                              (!window && scripted && frame == scriptFrames);
-            if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
-            context->present();
-            if (last) break;
-            if (window) {
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
-                auto now = std::chrono::steady_clock::now();
-                if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
-                std::this_thread::sleep_until(next);
+                director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+                JavaSide::runDueCompletions();
+                for (const std::string& file : screenshots) {
+                    if (!saveFrame(renderer, file)) status = 1;
+                }
+                const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
+                                  (!window && scripted && frame == scriptFrames);
+                if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
+                context->present();
+                if (last) break;
+                if (window) {
+                    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
+                    auto now = std::chrono::steady_clock::now();
+                    if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
+                    std::this_thread::sleep_until(next);
+                }
             }
         }
         log("zupo: %llu frames", static_cast<unsigned long long>(director->getTotalFrames()));

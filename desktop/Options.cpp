@@ -8,6 +8,9 @@ namespace desktop {
 
 namespace {
 
+// 10 levels of 60 stages.
+constexpr long kStages = 600;
+
 bool parseFrame(const std::string& text, engine::Size& frame)
 {
     int width = 0;
@@ -32,7 +35,7 @@ bool parseCount(const std::string& text, long& count)
 std::string usage()
 {
     return "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE] [--lang ja|en]\n"
-           "            [--writable DIR] [--script FILE] [--no-java]\n"
+           "            [--writable DIR] [--script FILE] [--no-java] [--tilemap-stage N] [--convert-tilemaps]\n"
            "  --headless         draw through headless EGL even where there is a display\n"
            "  --frame WxH        the frame size in pixels (default 640x1136)\n"
            "  --frames N         stop after N frames (headless default: 180, or the script's end)\n"
@@ -41,7 +44,10 @@ std::string usage()
            "  --writable DIR     the folder of the stored settings and captures (default $XDG_DATA_HOME/zupo/,\n"
            "                     or ~/.local/share/zupo/); made when missing\n"
            "  --script FILE      timed input: tap, drag, wait, background, foreground, screenshot, quit\n"
-           "  --no-java          run without the JavaVM\n";
+           "  --no-java          run without the JavaVM\n"
+           "  --tilemap-stage N  open stage N (1 to 600) on the tile-map play layer in place of the title\n"
+           "  --convert-tilemaps convert the tile maps into mode_tilemap.plist in the writable folder, print its\n"
+           "                     path and end (status 1 when it cannot be written)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error)
@@ -56,12 +62,16 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.noJava = true;
             continue;
         }
+        if (arg == "--convert-tilemaps") {
+            options.convertTileMaps = true;
+            continue;
+        }
         if (arg == "-h" || arg == "--help") {
             options.help = true;
             continue;
         }
         const bool takesValue = arg == "--frame" || arg == "--frames" || arg == "--screenshot" || arg == "--lang" ||
-                                arg == "--writable" || arg == "--script";
+                                arg == "--writable" || arg == "--script" || arg == "--tilemap-stage";
         if (!takesValue) {
             error = "unknown option '" + arg + "'";
             return false;
@@ -81,6 +91,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
                 error = "--frames wants a positive number, not '" + value + "'";
                 return false;
             }
+        } else if (arg == "--tilemap-stage") {
+            long stage = 0;
+            if (!parseCount(value, stage) || stage > kStages) {
+                error = "--tilemap-stage wants a stage from 1 to 600, not '" + value + "'";
+                return false;
+            }
+            options.tileMapStage = static_cast<int>(stage);
         } else if (arg == "--lang") {
             if (value != "ja" && value != "en") {
                 error = "--lang wants ja or en, not '" + value + "'";

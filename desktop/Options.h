@@ -25,6 +25,10 @@ struct Options {
     /// The script of timed input; empty: none.
     std::string script;
     bool noJava = false;
+    /// The tile-map play scene of this stage (1 to 600, counted over all levels) in place of the title; 0: none.
+    int tileMapStage = 0;
+    /// Convert the tile maps into stage lines in the writable folder, print the file's path and end.
+    bool convertTileMaps = false;
     bool help = false;
 };
 

@@ -621,7 +621,7 @@ void GameLayer::initMap()
     }
 }
 
-void GameLayer::generateSolveList()
+bool GameLayer::generateSolveList()
 {
     if (solveList) solveList->release();
     solveList = Dictionary::create();
@@ -656,4 +656,5 @@ void GameLayer::generateSolveList()
     else log("GameLayer: the stage lines could not be written to %s", path);
     solveList->release();
     solveList = nullptr;
+    return written;
 }
