@@ -4,10 +4,13 @@
 
 #include "App/ApplicationDelegate.h"
 #include "App/GameManager.h"
+#include "Game/Data/DataHelper.h"
 #include "Game/Layer/GameLayer.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/TileMapScene.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/director/Director.h"
@@ -39,7 +42,6 @@ using namespace engine;
 
 // Without --frames or a script a headless run stops after this many frames (3 s of game time), so that it ends.
 constexpr long kDefaultHeadlessFrames = 180;
-constexpr int kStagesPerLevel = 60;
 
 volatile std::sig_atomic_t s_stopRequested = 0;
 
@@ -53,6 +55,14 @@ bool hasDisplay()
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+/// A headless run plays into no audio device unless SDL_AUDIODRIVER names one; a window tries the player's drivers.
+void chooseAudioDrivers(const GLContext& context)
+{
+    if (context.isWindow()) return;
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    AudioPlayer::setDriverOrder(asked && *asked ? std::vector<std::string>{""} : std::vector<std::string>{});
 }
 
 std::unique_ptr<GLContext> openContext(const Options& options)
@@ -143,8 +153,8 @@ private:
 void openTileMapStage(int n)
 {
     GameManager* manager = GameManager::getInstance();
-    manager->setCurrentLevel((n - 1) / kStagesPerLevel + 1);
-    manager->setCurrentStage((n - 1) % kStagesPerLevel + 1);
+    manager->setCurrentLevel((n - 1) / PuzzleRules::STAGES_PER_LEVEL + 1);
+    manager->setCurrentStage((n - 1) % PuzzleRules::STAGES_PER_LEVEL + 1);
     Director::getInstance()->replaceScene(TileMapScene::create());
 }
 
@@ -188,6 +198,18 @@ bool setUpWritableFolder(const std::string& folder)
     return true;
 }
 
+/// The play scene of a stage, started as stage select starts it, with the stage lists loaded as the title loads them.
+void startStage(int level, int stage)
+{
+    DataHelper* data = DataHelper::getInstance();
+    data->getStageData();
+    data->getMovesFromFile("resolve_tilemap.plist", true);
+    data->getMovesFromFile("resolve_easy.plist", false);
+    GameManager::getInstance()->setCurrentLevel(level);
+    GameManager::getInstance()->setCurrentStage(stage);
+    Director::getInstance()->runWithScene(GameScene::sceneWithGameMode(GameModeNormal));
+}
+
 } // namespace
 
 std::string findResourceRoot()
@@ -221,6 +243,7 @@ int runHost(const Options& options, const Script& script)
         log("zupo: no GL ES 2 context, neither in a window nor headless");
         return 1;
     }
+    chooseAudioDrivers(*context);
     SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
     long frameLimit = options.frames;
     if (frameLimit == 0 && !window && script.frames.empty()) frameLimit = kDefaultHeadlessFrames;
@@ -235,6 +258,7 @@ int runHost(const Options& options, const Script& script)
         director->setOpenGLView(GLView::createWithFrameSize("Zupo", options.frame));
         appEntry(JniHelper::getEnv(), nullptr);
         Application::getInstance()->applicationDidFinishLaunching();
+        if (options.stage) startStage(options.stage->first, options.stage->second);
 
         if (options.convertTileMaps) {
             if (!convertTileMaps()) status = 1;
@@ -261,6 +285,8 @@ int runHost(const Options& options, const Script& script)
                                   (!window && scripted && frame == scriptFrames);
                 if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
                 context->present();
+                // From here on the first scene runs, and a press reaches it.
+                if (frame == 1) log("zupo: first frame shown");
                 if (last) break;
                 if (window) {
                     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
