@@ -24,7 +24,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,20 @@ bool hasDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+/// The window size that shows the whole frame on the display: the frame itself, or scaled down to fit.
+Size fitToDisplay(const Size& frame)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || (frame.width <= usable.w && frame.height <= usable.h)) {
+        return frame;
+    }
+    const float scale = std::min(usable.w / frame.width, usable.h / frame.height);
+    const Size shown(std::floor(frame.width * scale), std::floor(frame.height * scale));
+    log("zupo: the %.0f x %.0f frame is shown scaled down to %.0f x %.0f to fit the display", frame.width,
+        frame.height, shown.width, shown.height);
+    return shown;
+}
+
 /// A headless run plays into no audio device unless SDL_AUDIODRIVER names one; a window tries the player's drivers.
 void chooseAudioDrivers(const GLContext& context)
 {
@@ -69,7 +85,8 @@ std::unique_ptr<GLContext> openContext(const Options& options)
 {
     if (!options.headless && hasDisplay()) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            std::unique_ptr<GLContext> window = WindowContext::create("Zupo", options.frame);
+            // The renderer fits the design to the window's drawable, so a smaller window shows the frame scaled.
+            std::unique_ptr<GLContext> window = WindowContext::create("Zupo", fitToDisplay(options.frame));
             if (window) return window;
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         } else {
@@ -88,6 +105,9 @@ TouchInput& touches()
 /// Turns SDL's events into touches and life-cycle calls; false once the window is closed.
 class EventPump {
 public:
+    /// `window` shows the frame of `frameSize`, maybe scaled down; null for none.
+    EventPump(SDL_Window* window, const Size& frameSize) : _window(window), _frameSize(frameSize) {}
+
     /// While a script plays, the mouse is not the player's.
     void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
 
@@ -124,10 +144,15 @@ public:
     }
 
 private:
-    static Vec2 toDesign(int x, int y)
+    /// A point of the window, which may show the frame scaled down, in design units.
+    Vec2 toDesign(int x, int y) const
     {
-        return Director::getInstance()->getOpenGLView()->convertToDesign(
-            Vec2(static_cast<float>(x), static_cast<float>(y)));
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(_window, &width, &height);
+        const float toFrameX = width > 0 ? _frameSize.width / width : 1;
+        const float toFrameY = height > 0 ? _frameSize.height / height : 1;
+        return Director::getInstance()->getOpenGLView()->convertToDesign(Vec2(x * toFrameX, y * toFrameY));
     }
 
     void focusChanged(Uint8 change)
@@ -144,6 +169,8 @@ private:
         }
     }
 
+    SDL_Window* _window;
+    Size _frameSize;
     bool _mouseEnabled = true;
     bool _pressed = false;
     bool _inBackground = false;
@@ -264,7 +291,7 @@ int runHost(const Options& options, const Script& script)
             if (!convertTileMaps()) status = 1;
         } else {
             if (options.tileMapStage > 0) openTileMapStage(options.tileMapStage);
-            EventPump events;
+            EventPump events(window, options.frame);
             const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
             auto next = std::chrono::steady_clock::now();
             const long scriptFrames = static_cast<long>(script.frames.size());
@@ -300,6 +327,7 @@ int runHost(const Options& options, const Script& script)
         Director::destroyInstance();
         Application::destroyInstance();
     }
+    JavaSide::stop();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     context.reset();

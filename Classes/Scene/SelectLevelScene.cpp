@@ -4,6 +4,7 @@
 #include "App/SoundManager.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/PictureHelper.h"
@@ -117,7 +118,7 @@ bool SelectLevelScene::init()
 void SelectLevelScene::homeTouched(Ref*)
 {
     CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
-    // The title screen's scene comes here: Director::getInstance()->replaceScene(TitleLayer::scene()).
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void SelectLevelScene::shopTouched(Ref*)

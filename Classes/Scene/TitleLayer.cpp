@@ -9,6 +9,7 @@
 #include "Bridge/SceneEnterCode.h"
 #include "Game/Data/DataHelper.h"
 #include "Scene/PopupCreator.h"
+#include "Scene/SelectLevelScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -335,7 +336,7 @@ void TitleLayer::openTutorial([[maybe_unused]] bool backToTitle)
 
 void TitleLayer::openLevelSelect()
 {
-    // Level select's scene comes here: SelectLevelScene::create().
+    Director::getInstance()->replaceScene(SelectLevelScene::create());
 }
 
 void TitleLayer::openShop()

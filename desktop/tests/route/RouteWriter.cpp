@@ -8,6 +8,7 @@
 #include "Scene/GameScene.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/testing/Harness.h"
@@ -130,6 +131,18 @@ Vec2 RouteWriter::centerOf(const Node* node)
 {
     const engine::Size& size = node->getContentSize();
     return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+Vec2 RouteWriter::titleStartButton()
+{
+    Node* menu = need(_screens->show(TitleLayer::scene())->getChildByTag(8), "start menu");
+    return centerOf(need(menu->getChildren().at(0), "start button"));
+}
+
+Vec2 RouteWriter::titleSoundSwitch()
+{
+    Node* menu = need(_screens->show(TitleLayer::scene())->getChildByTag(7), "lower menu");
+    return centerOf(need(menu->getChildren().at(0), "sound switch"));
 }
 
 Vec2 RouteWriter::levelButton(int level)

@@ -43,6 +43,9 @@ public:
     std::string text() const { return _text.str(); }
 
     /// Where the screens' buttons are, in the script's coordinates.
+    engine::Vec2 titleStartButton();
+    /// The title's sound switch, the first item of its lower menu.
+    engine::Vec2 titleSoundSwitch();
     engine::Vec2 levelButton(int level);
     engine::Vec2 stageButton(int level, int stage);
     /// The loading overlay's start button (over stage select of `level`).
