@@ -60,6 +60,37 @@ TEST_F(ProgramRunTest, AScreenshotThatCannotBeWrittenEndsWithStatusOne)
     EXPECT_NE(result.output.find("zupo: 7 frames"), std::string::npos) << "the run went on: " << result.output;
 }
 
+TEST_F(ProgramRunTest, ATileMapStageOpensInPlaceOfTheTitle)
+{
+    const run::Result result = runProgram(
+        {"--headless", "--no-java", "--tilemap-stage", "127", "--frames", "3", "--screenshot", "stage.png"},
+        folder.path(), env());
+    ASSERT_EQ(result.status, 0) << result.output;
+    // Building the stage loads the cars' body shapes.
+    EXPECT_NE(result.output.find("ptmRatio = 32.000000"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("no stage is built"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("zupo: 3 frames"), std::string::npos) << result.output;
+    EXPECT_EQ(run::pngSize(folder.path() + "stage.png"), engine::Size(640, 1136));
+}
+
+TEST_F(ProgramRunTest, ConvertingTheTileMapsPrintsTheWrittenFile)
+{
+    const run::Result result =
+        runProgram({"--headless", "--no-java", "--convert-tilemaps", "--writable", "out"}, folder.path(), env());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("out/mode_tilemap.plist\n"), std::string::npos) << result.output;
+    const std::string written = run::readFile(folder.path() + "out/mode_tilemap.plist");
+    EXPECT_NE(written.find("<key>Item_180</key>"), std::string::npos);
+    EXPECT_EQ(result.output.find("zupo: 1 frames"), std::string::npos) << "it played: " << result.output;
+
+    // A folder where the file should be: the write fails, whoever runs it.
+    std::filesystem::create_directories(folder.path() + "blocked/mode_tilemap.plist");
+    const run::Result failed =
+        runProgram({"--headless", "--no-java", "--convert-tilemaps", "--writable", "blocked"}, folder.path(), env());
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("the tile maps could not be converted"), std::string::npos) << failed.output;
+}
+
 TEST_F(ProgramRunTest, SigtermEndsTheRunCleanly)
 {
     const run::Result result =
