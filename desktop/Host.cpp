@@ -134,6 +134,10 @@ public:
                 }
                 break;
             case SDL_WINDOWEVENT:
+                // A window that was uncovered or resized lost the picture it kept.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    Director::getInstance()->drawNextFrame();
+                }
                 focusChanged(event.window.event);
                 break;
             default:
@@ -283,6 +287,7 @@ int runHost(const Options& options, const Script& script)
         Director* director = Director::getInstance();
         director->setRenderer(&renderer);
         director->setOpenGLView(GLView::createWithFrameSize("Zupo", options.frame));
+        director->setDrawEveryFrame(options.drawEveryFrame);
         appEntry(JniHelper::getEnv(), nullptr);
         Application::getInstance()->applicationDidFinishLaunching();
         if (options.stage) startStage(options.stage->first, options.stage->second);
@@ -303,15 +308,18 @@ int runHost(const Options& options, const Script& script)
                 std::vector<std::string> screenshots;
                 if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
 
+                const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
+                                  (!window && scripted && frame == scriptFrames);
+                // A screenshot is of a frame drawn now: a window's back buffer holds nothing after a swap.
+                if (!screenshots.empty() || (last && !options.screenshot.empty())) director->drawNextFrame();
                 director->mainLoop(static_cast<float>(director->getAnimationInterval()));
                 JavaSide::runDueCompletions();
                 for (const std::string& file : screenshots) {
                     if (!saveFrame(renderer, file)) status = 1;
                 }
-                const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
-                                  (!window && scripted && frame == scriptFrames);
                 if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
-                context->present();
+                // A frame that was not drawn is not presented: the window keeps showing the last one.
+                if (director->isFrameDrawn()) context->present();
                 // From here on the first scene runs, and a press reaches it.
                 if (frame == 1) log("zupo: first frame shown");
                 if (last) break;

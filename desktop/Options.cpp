@@ -47,7 +47,7 @@ std::string usage()
 {
     return "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE] [--lang ja|en]\n"
            "            [--writable DIR] [--script FILE] [--stage L-S] [--no-java] [--tilemap-stage N]\n"
-           "            [--convert-tilemaps]\n"
+           "            [--convert-tilemaps] [--draw-every-frame]\n"
            "  --headless         draw through headless EGL even where there is a display\n"
            "  --frame WxH        the frame size in pixels (default 640x1136)\n"
            "  --frames N         stop after N frames (headless default: 180, or the script's end)\n"
@@ -60,7 +60,8 @@ std::string usage()
            "  --no-java          run without the JavaVM\n"
            "  --tilemap-stage N  open stage N (1 to 600) on the tile-map play layer in place of the title\n"
            "  --convert-tilemaps convert the tile maps into mode_tilemap.plist in the writable folder, print its\n"
-           "                     path and end (status 1 when it cannot be written)\n";
+           "                     path and end (status 1 when it cannot be written)\n"
+           "  --draw-every-frame draw every frame, also those that show what the last one showed\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error)
@@ -77,6 +78,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
         }
         if (arg == "--convert-tilemaps") {
             options.convertTileMaps = true;
+            continue;
+        }
+        if (arg == "--draw-every-frame") {
+            options.drawEveryFrame = true;
             continue;
         }
         if (arg == "-h" || arg == "--help") {

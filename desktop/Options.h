@@ -32,6 +32,8 @@ struct Options {
     int tileMapStage = 0;
     /// Convert the tile maps into stage lines in the writable folder, print the file's path and end.
     bool convertTileMaps = false;
+    /// Draw every frame, also one that shows what the last one showed (for comparing what drawing costs).
+    bool drawEveryFrame = false;
     bool help = false;
 };
 

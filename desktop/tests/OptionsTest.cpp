@@ -77,9 +77,10 @@ TEST(OptionsTest, ReadsEveryOption)
     ASSERT_TRUE(desktop::parseOptions({"--headless", "--frame", "1080x1920", "--frames", "300", "--screenshot",
                                        "out/last.png", "--lang", "ja", "--writable", "/tmp/zupo-data", "--script",
                                        "route.txt", "--stage", "10-60", "--no-java", "--tilemap-stage", "600",
-                                       "--convert-tilemaps"},
+                                       "--convert-tilemaps", "--draw-every-frame"},
                                       options, error))
         << error;
+    EXPECT_TRUE(options.drawEveryFrame);
     EXPECT_EQ(options.tileMapStage, 600);
     EXPECT_TRUE(options.convertTileMaps);
     EXPECT_TRUE(options.headless);

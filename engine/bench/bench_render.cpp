@@ -70,6 +70,7 @@ void BM_DrawFrame(benchmark::State& state)
         labels.push_back(label);
     }
     harness.runScene(scene);
+    harness.director()->setDrawEveryFrame(true);
 
     int frame = 0;
     for (auto _ : state) {

@@ -250,7 +250,13 @@ void Director::mainLoop(float dt)
         if (!_paused) _scheduler->update(dt);
         if (_renderer) _renderer->beginFrame(getWinSize());
         if (_runningScene) _runningScene->visit(_renderer, AffineTransform::IDENTITY, 0);
-        if (_renderer) _renderer->render();
+        _frameDrawn = false;
+        if (_renderer) {
+            // A capture reads a frame drawn now, not one left in the framebuffer.
+            _frameDrawn = _renderer->endFrame(_drawEveryFrame || _drawNextFrame || !_captures.empty());
+            if (_frameDrawn) ++_drawnFrames;
+        }
+        _drawNextFrame = false;
         if (!_captures.empty()) finishCaptures();
         ++_totalFrames;
     }

@@ -91,8 +91,20 @@ public:
     void captureScreen(CaptureCallback afterCaptured, const std::string& fileName);
 
     /// One frame of `dt` seconds: scene change, timers and actions, drawing, then the autorelease pool drained.
+    /// The scene is visited every frame but drawn only when what it shows differs from the last drawn frame (or
+    /// when a capture, `drawNextFrame` or `setDrawEveryFrame` asks for it).
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return _totalFrames; }
+    /// Whether the last frame was drawn: a frame that was not leaves the framebuffer as it was, and a window
+    /// keeps showing it (it is not presented).
+    bool isFrameDrawn() const { return _frameDrawn; }
+    /// The frames drawn since the director began.
+    std::uint64_t getDrawnFrames() const { return _drawnFrames; }
+    /// Draws the next frame even when nothing changed (a window that was exposed or resized).
+    void drawNextFrame() { _drawNextFrame = true; }
+    /// Draws every frame, as for measuring what drawing costs; off by default.
+    void setDrawEveryFrame(bool every) { _drawEveryFrame = every; }
+    bool isDrawEveryFrame() const { return _drawEveryFrame; }
 
 private:
     Director();
@@ -118,6 +130,10 @@ private:
     bool _paused = false;
     bool _animating = true;
     std::uint64_t _totalFrames = 0;
+    std::uint64_t _drawnFrames = 0;
+    bool _frameDrawn = false;
+    bool _drawNextFrame = false;
+    bool _drawEveryFrame = false;
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstddef>
 #include <limits>
 
@@ -107,6 +108,8 @@ Renderer::Renderer(GLContext* context) : _context(context)
         program->retain();
         _programs[builtin.name] = program;
     }
+    _textureColorProgram = getProgram(GLProgram::SHADER_POSITION_TEXTURE_COLOR);
+    _colorProgram = getProgram(GLProgram::SHADER_POSITION_COLOR);
     if (_context) {
         Size pixels = _context->getPixelSize();
         _target.framebuffer = _context->getFramebuffer();
@@ -135,8 +138,50 @@ void Renderer::beginFrame(const Size& windowSize)
     _target.pixelHeight = static_cast<int>(pixels.height);
     _target.size = windowSize;
     _target.projection = Mat4::orthographic(0, windowSize.width, 0, windowSize.height, -1024, 1024);
-    const Color4F black(0, 0, 0, 1);
-    bindTarget(&black);
+    _clearPending = true;
+}
+
+bool Renderer::endFrame(bool force)
+{
+    if (!force && !_targetDrawnSinceFrame && repeatsLastFrame()) {
+        _queue = Queue();
+        _clearPending = false;
+        return false;
+    }
+    _targetDrawnSinceFrame = false;
+    _lastFrame = _queue;
+    _lastFrameTarget = _target;
+    render();
+    return true;
+}
+
+bool Renderer::repeatsLastFrame() const
+{
+    const Target& last = _lastFrameTarget;
+    if (_target.framebuffer != last.framebuffer || _target.pixelWidth != last.pixelWidth ||
+        _target.pixelHeight != last.pixelHeight || _target.size.width != last.size.width ||
+        _target.size.height != last.size.height) {
+        return false;
+    }
+    const std::vector<Command>& now = _queue.commands;
+    const std::vector<Command>& before = _lastFrame.commands;
+    if (now.size() != before.size() || _queue.vertices.size() != _lastFrame.vertices.size() ||
+        _queue.indices.size() != _lastFrame.indices.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Command& a = now[i];
+        const Command& b = before[i];
+        // What a custom command draws is its own, so a frame that has one is always drawn.
+        if (a.custom || b.custom) return false;
+        if (a.globalZOrder != b.globalZOrder || a.program != b.program || a.texture != b.texture ||
+            a.textureSerial != b.textureSerial || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
+            return false;
+        }
+    }
+    return std::memcmp(_queue.vertices.data(), _lastFrame.vertices.data(),
+                       _queue.vertices.size() * sizeof(Vertex)) == 0 &&
+           std::equal(_queue.indices.begin(), _queue.indices.end(), _lastFrame.indices.begin());
 }
 
 void Renderer::bindTarget(const Color4F* clearColor)
@@ -155,6 +200,11 @@ void Renderer::render()
     Queue queue = std::move(_queue);
     _queue = Queue();
     std::vector<Command>& commands = queue.commands;
+    if (_clearPending && _savedTargets.empty()) {
+        _clearPending = false;
+        const Color4F black(0, 0, 0, 1);
+        bindTarget(&black);
+    }
     bool oneZ = std::all_of(commands.begin(), commands.end(),
                             [&](const Command& c) { return c.globalZOrder == commands.front().globalZOrder; });
     if (!oneZ) {
@@ -173,10 +223,11 @@ void Renderer::render()
             continue;
         }
         if (command.program != _batchProgram || command.texture != _batchTexture ||
-            _batchVertices.size() + command.vertexCount > kMaxBatchVertices) {
+            command.opaque != _batchOpaque || _batchVertices.size() + command.vertexCount > kMaxBatchVertices) {
             flushBatch();
             _batchProgram = command.program;
             _batchTexture = command.texture;
+            _batchOpaque = command.opaque;
         }
         auto base = static_cast<std::uint16_t>(_batchVertices.size());
         auto first = queue.vertices.begin() + static_cast<long>(command.firstVertex);
@@ -201,8 +252,12 @@ void Renderer::flushBatch()
     program->setMVPMatrix(_target.projection * _modelView.back());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _batchTexture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (_batchOpaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
 
     const auto* data = reinterpret_cast<const char*>(_batchVertices.data());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -284,6 +339,7 @@ void Renderer::beginTarget(unsigned framebuffer, int pixelWidth, int pixelHeight
     _target.pixelHeight = pixelHeight;
     _target.size = size;
     _target.projection = Mat4::orthographic(0, size.width, 0, size.height, -1024, 1024);
+    _targetDrawnSinceFrame = true;
     bindTarget(&clearColor);
 }
 
@@ -318,6 +374,8 @@ void Renderer::addTriangles(float globalZOrder, GLProgram* program, const Textur
     command.globalZOrder = globalZOrder;
     command.program = program;
     command.texture = texture ? texture->getName() : 0;
+    command.textureSerial = texture ? texture->getUploadSerial() : 0;
+    command.opaque = isOpaque(program, texture, vertices, vertexCount);
     command.firstVertex = _queue.vertices.size();
     command.vertexCount = vertexCount;
     command.firstIndex = _queue.indices.size();
@@ -325,6 +383,27 @@ void Renderer::addTriangles(float globalZOrder, GLProgram* program, const Textur
     _queue.vertices.insert(_queue.vertices.end(), vertices, vertices + vertexCount);
     _queue.indices.insert(_queue.indices.end(), indices, indices + indexCount);
     _queue.commands.push_back(command);
+}
+
+bool Renderer::isOpaque(const GLProgram* program, const Texture2D* texture, const Vertex* vertices,
+                        std::size_t vertexCount) const
+{
+    // The standard programs give the vertex colour times the texel: at full alpha, blending by (1, 1 - alpha)
+    // keeps the source exactly. Other programs may make alpha of their own.
+    if (program != (texture ? _textureColorProgram : _colorProgram)) return false;
+    if (!std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; })) return false;
+    if (!texture) return true;
+    float u0 = vertices[0].u;
+    float u1 = u0;
+    float v0 = vertices[0].v;
+    float v1 = v0;
+    for (std::size_t i = 1; i < vertexCount; ++i) {
+        u0 = std::min(u0, vertices[i].u);
+        u1 = std::max(u1, vertices[i].u);
+        v0 = std::min(v0, vertices[i].v);
+        v1 = std::max(v1, vertices[i].v);
+    }
+    return texture->isOpaqueWithin(u0, v0, u1, v1);
 }
 
 void Renderer::addQuad(float globalZOrder, GLProgram* program, const Texture2D* texture, const Vertex quad[4])

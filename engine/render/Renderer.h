@@ -23,7 +23,12 @@ class Texture2D;
 ///
 /// Nodes hand over triangles already in window units (their transform applied) and custom commands; `render`
 /// runs them by global z (stable, so visit order within one z) and draws consecutive triangles of one texture
-/// and one program as a single batch. Everything is blended as premultiplied alpha: (1, 1 - source alpha).
+/// and one program as a single batch. Everything is blended as premultiplied alpha: (1, 1 - source alpha), except
+/// triangles of a standard program that are fully opaque (an opaque texture or none, every vertex at full alpha):
+/// they are written as they are, which gives the same pixels for less work.
+///
+/// A frame whose queue is the same as the last drawn frame's (same triangles, textures and programs, no custom
+/// command, no render target drawn since) is not drawn again: the framebuffer already holds its picture.
 /// The renderer needs its GL context to be current for its whole life.
 class Renderer {
 public:
@@ -36,11 +41,15 @@ public:
     GLContext* getContext() const { return _context; }
 
     // --- Frames (the director calls these) --------------------------------------------------------------------
-    /// Starts a frame: the context's framebuffer cleared to opaque black, a projection that spans `windowSize`
-    /// (design units) over it, the model-view stack and the counters reset.
+    /// Starts a frame: a projection that spans `windowSize` (design units) over the context's framebuffer, the
+    /// model-view stack and the counters reset. The framebuffer is cleared to opaque black when the frame is
+    /// rendered.
     void beginFrame(const Size& windowSize);
     /// Runs everything queued since the frame or the render target began.
     void render();
+    /// Ends the frame the director visited: renders it when it differs from the last drawn frame or when `force`
+    /// is set, and drops it otherwise. Whether it was drawn.
+    bool endFrame(bool force);
     /// The pixels of the frame drawn last.
     Image readFrame() const;
     /// The straight-alpha colour of one pixel of the frame drawn last (origin bottom-left); transparent outside.
@@ -100,6 +109,8 @@ private:
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         CustomCommand* custom = nullptr;
+        std::uint64_t textureSerial = 0;
+        bool opaque = false;
     };
     struct Queue {
         std::vector<Command> commands;
@@ -121,17 +132,29 @@ private:
 
     void bindTarget(const Color4F* clearColor);
     void flushBatch();
+    bool isOpaque(const GLProgram* program, const Texture2D* texture, const Vertex* vertices,
+                  std::size_t vertexCount) const;
+    /// Whether the queue draws what the last drawn frame drew.
+    bool repeatsLastFrame() const;
 
     GLContext* _context;
     std::map<std::string, GLProgram*> _programs;
+    GLProgram* _textureColorProgram = nullptr;
+    GLProgram* _colorProgram = nullptr;
     Target _target;
     std::vector<SavedTarget> _savedTargets;
     Queue _queue;
     std::vector<Mat4> _modelView{Mat4::IDENTITY};
+    bool _clearPending = false;
+    // What the last drawn frame queued, and whether a render target was drawn since (its texture may show).
+    Queue _lastFrame;
+    Target _lastFrameTarget;
+    bool _targetDrawnSinceFrame = false;
 
     // The batch being gathered in `render`.
     GLProgram* _batchProgram = nullptr;
     unsigned _batchTexture = 0;
+    bool _batchOpaque = false;
     std::vector<Vertex> _batchVertices;
     std::vector<std::uint16_t> _batchIndices;
 

@@ -108,6 +108,8 @@ bool Label::init()
 
 void Label::setString(const std::string& text)
 {
+    // Screens set their counters every frame; the same text keeps its picture, and a still screen stays still.
+    if (text == _text) return;
     _text = text;
     layout();
 }

@@ -40,6 +40,7 @@ Harness::Harness(const Options& options)
                                       ResolutionPolicy::FixedWidth);
     }
     d->setOpenGLView(view);
+    d->setDrawEveryFrame(options.drawEveryFrame);
     if (options.drawing) {
         _context = HeadlessContext::create(options.frameSize);
         if (_context) {
@@ -90,7 +91,7 @@ void Harness::step(int frames, float dt)
 {
     for (int i = 0; i < frames; ++i) {
         director()->mainLoop(dt);
-        if (_context) _context->present();
+        if (_context && director()->isFrameDrawn()) _context->present();
     }
 }
 

@@ -16,9 +16,10 @@
 // test names its own folder), new file utilities, key-value store and audio player (on SDL's dummy device), and
 // the device language of the options.
 //
-// With `drawing` set, every frame is drawn through a headless GL context (EGL surfaceless, llvmpipe) into a
-// framebuffer of the frame size and presented as the desktop program presents it, and `pixelAt` reads what the
-// last frame shows at a window point.
+// With `drawing` set, frames are drawn through a headless GL context (EGL surfaceless, llvmpipe) into a
+// framebuffer of the frame size and presented as the desktop program presents them, and `pixelAt` reads what the
+// last frame shows at a window point. As in the program, a frame that shows what the last drawn one showed is not
+// drawn again (the framebuffer keeps that picture), unless `drawEveryFrame` is set.
 //
 // LogCapture collects the engine's log lines while it lives, so a test can check what was reported.
 
@@ -53,6 +54,8 @@ public:
         LanguageType language = LanguageType::English;
         /// Draws every frame through a headless GL context, so that tests can read pixels.
         bool drawing = false;
+        /// Draws every frame, even one that shows what the last one showed (`Director::setDrawEveryFrame`).
+        bool drawEveryFrame = false;
     };
 
     static constexpr float kFrame = 1.0f / 60;

@@ -13,6 +13,8 @@ int main()
     constexpr int kLast = 10000;
     engine::testing::Harness::Options options;
     options.drawing = true;
+    // A still screen is drawn once; a leak per drawn frame must show all the same.
+    options.drawEveryFrame = true;
     play::PlayWorld world(options);
     if (!world.harness.renderer()) {
         std::printf("bench_play_memory: no headless GL context\n");

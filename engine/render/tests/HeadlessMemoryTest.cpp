@@ -16,6 +16,8 @@ TEST(HeadlessMemoryTest, DrawnFramesKeepTheMemoryFlat)
 {
     testing::Harness::Options options;
     options.drawing = true;
+    // The scene is still: drawn on demand it would be drawn once, and a leak per drawn frame would hide.
+    options.drawEveryFrame = true;
     testing::Harness harness(options);
     ASSERT_NE(harness.renderer(), nullptr);
     FileUtils::getInstance()->setSearchPaths({harness.writablePath()});

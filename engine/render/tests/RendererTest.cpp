@@ -77,7 +77,8 @@ TEST(RendererTest, ColourLayersFillTheirRectangleOverTheClearedFrame)
     for (const Case& c : cases) {
         EXPECT_TRUE(colorNear(harness.pixelAt(c.point), c.expected)) << "at " << c.point.x << ", " << c.point.y;
     }
-    EXPECT_EQ(harness.renderer()->getDrawnBatches(), 1u); // two layers of one program, no texture
+    // One program, no texture, but the opaque layer is written without blending and the veil blended.
+    EXPECT_EQ(harness.renderer()->getDrawnBatches(), 2u);
     EXPECT_EQ(harness.renderer()->getDrawnVertices(), 8u);
 }
 

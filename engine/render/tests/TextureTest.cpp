@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Pixels.h"
+#include "engine/ui/LayerColor.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,42 @@ TEST(ImageTest, PngFilesKeepStraightAlphaThroughPremultipliedMemory)
     // In memory the colour is premultiplied: 200 * 128 / 255.
     EXPECT_NEAR(image.getData()[4], 100, 1);
     EXPECT_FALSE(image.saveToPng(harness.writablePath() + "no/such/folder/alpha.png"));
+}
+
+TEST_F(TextureTest, OpaqueRegionsAreToldApartAndTheTranslucentHalfIsStillBlended)
+{
+    // 32 x 8 pixels: opaque green on the left half, half-transparent white on the right.
+    testing::writePicture(harness.writablePath() + "half.png", 32, 8, [](int x, int) {
+        return x < 16 ? Color4B(0, 255, 0, 255) : Color4B(255, 255, 255, 128);
+    });
+    Texture2D* texture = cache()->addImage("half.png");
+    ASSERT_NE(texture, nullptr);
+    struct Case {
+        float u0, v0, u1, v1;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {0, 0, 0.25f, 1, true},       // the left quarter
+        {0.1f, 0.2f, 0.3f, 0.9f, true},
+        {0, 0, 0.5f, 1, false},       // up to the edge: linear sampling reads the first translucent column
+        {0.75f, 0, 1, 1, false},
+        {0, 0, 1, 1, false},
+        {0.3f, 0, 0.2f, 1, false},    // an empty range is not told opaque
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(texture->isOpaqueWithin(c.u0, c.v0, c.u1, c.v1), c.opaque)
+            << c.u0 << ", " << c.v0 << " to " << c.u1 << ", " << c.v1;
+    }
+
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+    Sprite* sprite = Sprite::create("half.png"); // 16 x 4 design units
+    sprite->setScale(4);
+    sprite->setPosition(160, 240);
+    scene->addChild(sprite);
+    harness.runScene(scene);
+    EXPECT_TRUE(colorNear(harness.pixelAt({140, 240}), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(colorNear(harness.pixelAt({180, 240}), Color4B(255, 128, 128, 255)));
 }
 
 TEST(ImageTest, TexturesWithoutAGLContextKeepTheirSize)
