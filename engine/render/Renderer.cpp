@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -385,6 +386,23 @@ void Renderer::addTriangles(float globalZOrder, GLProgram* program, const Textur
     _queue.commands.push_back(command);
 }
 
+namespace {
+
+// The texel coordinates (pixels of a picture `texels` wide) that linear sampling reads along one axis of a
+// quad whose edges stand at `low` and `high` pixels with texture coordinates `atLow` and `atHigh` there: those
+// of the pixel centres on or between the edges.
+std::pair<float, float> sampledAlong(float low, float high, float atLow, float atHigh, int texels)
+{
+    const float firstCentre = std::ceil(low - 0.5f) + 0.5f;
+    const float lastCentre = std::floor(high - 0.5f) + 0.5f;
+    auto at = [&](float centre) { return texels * (atLow + (centre - low) / (high - low) * (atHigh - atLow)); };
+    const float a = at(firstCentre);
+    const float b = at(lastCentre);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+} // namespace
+
 bool Renderer::isOpaque(const GLProgram* program, const Texture2D* texture, const Vertex* vertices,
                         std::size_t vertexCount) const
 {
@@ -393,17 +411,28 @@ bool Renderer::isOpaque(const GLProgram* program, const Texture2D* texture, cons
     if (program != (texture ? _textureColorProgram : _colorProgram)) return false;
     if (!std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 255; })) return false;
     if (!texture) return true;
-    float u0 = vertices[0].u;
-    float u1 = u0;
-    float v0 = vertices[0].v;
-    float v1 = v0;
-    for (std::size_t i = 1; i < vertexCount; ++i) {
-        u0 = std::min(u0, vertices[i].u);
-        u1 = std::max(u1, vertices[i].u);
-        v0 = std::min(v0, vertices[i].v);
-        v1 = std::max(v1, vertices[i].v);
+    const Vertex* end = vertices + vertexCount;
+    auto [minX, maxX] = std::minmax_element(vertices, end, [](const Vertex& a, const Vertex& b) { return a.x < b.x; });
+    auto [minY, maxY] = std::minmax_element(vertices, end, [](const Vertex& a, const Vertex& b) { return a.y < b.y; });
+    // A quad upright on the screen, its picture upright in it, is sampled only at its pixel centres, which stand
+    // inside its edges: a picture framed by a transparent border in its sheet is opaque there. Anything else is
+    // judged by every texture coordinate it spans.
+    const bool upright = vertexCount == 4 && std::all_of(vertices, end, [&](const Vertex& v) {
+        return (v.x == minX->x || v.x == maxX->x) && (v.y == minY->y || v.y == maxY->y) &&
+               v.u == (v.x == minX->x ? minX->u : maxX->u) && v.v == (v.y == minY->y ? minY->v : maxY->v);
+    });
+    const int wide = texture->getPixelsWide();
+    const int high = texture->getPixelsHigh();
+    if (upright && minX->x < maxX->x && minY->y < maxY->y && _target.size.width > 0 && _target.size.height > 0) {
+        const float toPixelX = _target.pixelWidth / _target.size.width;
+        const float toPixelY = _target.pixelHeight / _target.size.height;
+        auto [s0, s1] = sampledAlong(minX->x * toPixelX, maxX->x * toPixelX, minX->u, maxX->u, wide);
+        auto [t0, t1] = sampledAlong(minY->y * toPixelY, maxY->y * toPixelY, minY->v, maxY->v, high);
+        return texture->isOpaqueWithin(s0, t0, s1, t1);
     }
-    return texture->isOpaqueWithin(u0, v0, u1, v1);
+    auto [minU, maxU] = std::minmax_element(vertices, end, [](const Vertex& a, const Vertex& b) { return a.u < b.u; });
+    auto [minV, maxV] = std::minmax_element(vertices, end, [](const Vertex& a, const Vertex& b) { return a.v < b.v; });
+    return texture->isOpaqueWithin(minU->u * wide, minV->v * high, maxU->u * wide, maxV->v * high);
 }
 
 void Renderer::addQuad(float globalZOrder, GLProgram* program, const Texture2D* texture, const Vertex quad[4])

@@ -29,7 +29,7 @@ bool Texture2D::init(const Image& image)
     _pixelsHigh = image.getHeight();
     static std::uint64_t s_lastUploadSerial = 0;
     _uploadSerial = ++s_lastUploadSerial;
-    findOpaqueTiles(image);
+    findTranslucentRuns(image);
     if (!GLContext::getCurrent()) return true;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
@@ -44,48 +44,53 @@ bool Texture2D::init(const Image& image)
     return true;
 }
 
-void Texture2D::findOpaqueTiles(const Image& image)
+void Texture2D::findTranslucentRuns(const Image& image)
 {
-    _tilesWide = (_pixelsWide + TILE - 1) / TILE;
-    _tilesHigh = (_pixelsHigh + TILE - 1) / TILE;
-    std::vector<std::uint8_t> translucent(static_cast<std::size_t>(_tilesWide) * _tilesHigh, 0);
+    _rowRuns.assign(1, 0);
+    _translucentRuns.clear();
     const Image::Pixels& pixels = image.getData();
     for (int y = 0; y < _pixelsHigh; ++y) {
         const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * _pixelsWide * 4;
-        for (int x = 0; x < _pixelsWide; ++x) {
-            if (row[x * 4 + 3] != 255) translucent[static_cast<std::size_t>(y / TILE) * _tilesWide + x / TILE] = 1;
+        for (int x = 0; x < _pixelsWide;) {
+            if (row[x * 4 + 3] == 255) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < _pixelsWide && row[x * 4 + 3] != 255) ++x;
+            _translucentRuns.push_back(Run{first, x});
         }
-    }
-    const int stride = _tilesWide + 1;
-    _translucentTilesBefore.assign(static_cast<std::size_t>(stride) * (_tilesHigh + 1), 0);
-    for (int ty = 0; ty < _tilesHigh; ++ty) {
-        std::uint32_t rowCount = 0;
-        for (int tx = 0; tx < _tilesWide; ++tx) {
-            rowCount += translucent[static_cast<std::size_t>(ty) * _tilesWide + tx];
-            _translucentTilesBefore[static_cast<std::size_t>(ty + 1) * stride + tx + 1] =
-                _translucentTilesBefore[static_cast<std::size_t>(ty) * stride + tx + 1] + rowCount;
-        }
+        _rowRuns.push_back(static_cast<std::uint32_t>(_translucentRuns.size()));
     }
 }
 
-bool Texture2D::isOpaqueWithin(float u0, float v0, float u1, float v1) const
+bool Texture2D::isOpaqueWithin(float s0, float t0, float s1, float t1) const
 {
-    if (_tilesWide == 0 || _tilesHigh == 0) return false;
-    // Linear sampling reads the texel under a coordinate and its neighbour; one more on each side is a margin.
-    auto firstTile = [](float t, int pixels) {
-        return std::clamp(static_cast<int>(std::floor(t * pixels)) - 1, 0, pixels - 1) / TILE;
+    if (_pixelsWide <= 0 || _pixelsHigh <= 0 || _rowRuns.size() != static_cast<std::size_t>(_pixelsHigh) + 1) {
+        return false;
+    }
+    if (!(s0 <= s1) || !(t0 <= t1)) return false; // also refuses NaN
+    // Linear sampling at s reads the texels floor(s - 0.5) and the next one, weighted by how near each centre is;
+    // edges are clamped.
+    constexpr float kUnread = 1.0f / 1024;
+    auto firstRead = [](float s, int size) {
+        return std::clamp(static_cast<int>(std::floor(s - 0.5f + kUnread)), 0, size - 1);
     };
-    auto endTile = [](float t, int pixels) {
-        return std::clamp(static_cast<int>(std::ceil(t * pixels)) + 1, 0, pixels - 1) / TILE + 1;
+    auto lastRead = [](float s, int size) {
+        return std::clamp(static_cast<int>(std::ceil(s - 0.5f - kUnread)), 0, size - 1);
     };
-    if (!(u0 <= u1) || !(v0 <= v1)) return false; // also refuses NaN
-    const int x0 = firstTile(u0, _pixelsWide);
-    const int x1 = endTile(u1, _pixelsWide);
-    const int y0 = firstTile(v0, _pixelsHigh);
-    const int y1 = endTile(v1, _pixelsHigh);
-    const std::size_t stride = static_cast<std::size_t>(_tilesWide) + 1;
-    auto at = [&](int x, int y) { return _translucentTilesBefore[static_cast<std::size_t>(y) * stride + x]; };
-    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+    const int x0 = firstRead(s0, _pixelsWide);
+    const int x1 = lastRead(s1, _pixelsWide);
+    const int y0 = firstRead(t0, _pixelsHigh);
+    const int y1 = lastRead(t1, _pixelsHigh);
+    for (int y = y0; y <= y1; ++y) {
+        const auto begin = _translucentRuns.begin() + _rowRuns[static_cast<std::size_t>(y)];
+        const auto end = _translucentRuns.begin() + _rowRuns[static_cast<std::size_t>(y) + 1];
+        // The first run that ends right of x0 is the only one that may reach into [x0, x1].
+        const auto run = std::upper_bound(begin, end, x0, [](int x, const Run& r) { return x < r.end; });
+        if (run != end && run->first <= x1) return false;
+    }
+    return true;
 }
 
 Size Texture2D::getContentSize(float contentScaleFactor) const

@@ -26,26 +26,29 @@ public:
     unsigned getName() const { return _name; }
     int getPixelsWide() const { return _pixelsWide; }
     int getPixelsHigh() const { return _pixelsHigh; }
-    /// Whether every pixel that linear sampling may read for texture coordinates within [u0, u1] x [v0, v1]
-    /// (v = 0 at the top) has full alpha, so that drawing them at full opacity needs no blending.
-    bool isOpaqueWithin(float u0, float v0, float u1, float v1) const;
+    /// Whether linear sampling at texel coordinates within [s0, s1] x [t0, t1] (pixels from the top-left corner;
+    /// a texel's centre is at +0.5) reads only texels of full alpha, so that drawing them at full opacity needs no
+    /// blending. A texel whose filter weight would be under 1/1024 is not counted as read.
+    bool isOpaqueWithin(float s0, float t0, float s1, float t1) const;
     /// Tells apart the pictures a GL name has held: new for every upload in the process, never 0.
     std::uint64_t getUploadSerial() const { return _uploadSerial; }
     /// The size in design units: the pixel size divided by `contentScaleFactor` (texture pixels per unit).
     Size getContentSize(float contentScaleFactor) const;
 
 private:
-    void findOpaqueTiles(const Image& image);
+    void findTranslucentRuns(const Image& image);
 
     unsigned _name = 0;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
-    // Pixels are told opaque by tiles of TILE x TILE; the table counts, for each tile corner (x, y), the tiles
-    // above and left of it that hold a pixel below full alpha.
-    static constexpr int TILE = 8;
-    int _tilesWide = 0;
-    int _tilesHigh = 0;
-    std::vector<std::uint32_t> _translucentTilesBefore;
+    // The runs of pixels below full alpha, row by row from the top: row y's runs are
+    // _translucentRuns[_rowRuns[y]] up to _translucentRuns[_rowRuns[y + 1]], each [first, end) in x, left to right.
+    struct Run {
+        int first;
+        int end;
+    };
+    std::vector<std::uint32_t> _rowRuns;
+    std::vector<Run> _translucentRuns;
     std::uint64_t _uploadSerial = 0;
 };
 

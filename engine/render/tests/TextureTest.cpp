@@ -157,20 +157,21 @@ TEST_F(TextureTest, OpaqueRegionsAreToldApartAndTheTranslucentHalfIsStillBlended
     Texture2D* texture = cache()->addImage("half.png");
     ASSERT_NE(texture, nullptr);
     struct Case {
-        float u0, v0, u1, v1;
+        float s0, t0, s1, t1; // texel coordinates
         bool opaque;
     };
     const Case cases[] = {
-        {0, 0, 0.25f, 1, true},       // the left quarter
-        {0.1f, 0.2f, 0.3f, 0.9f, true},
-        {0, 0, 0.5f, 1, false},       // up to the edge: linear sampling reads the first translucent column
-        {0.75f, 0, 1, 1, false},
-        {0, 0, 1, 1, false},
-        {0.3f, 0, 0.2f, 1, false},    // an empty range is not told opaque
+        {0, 0, 8, 8, true},
+        {0, 0, 15.5f, 8, true},     // at the last opaque centre only that texel is read
+        {0, 0, 15.5005f, 8, true},  // the next one's weight is too small to count
+        {0, 0, 15.51f, 8, false},
+        {0, 0, 16, 8, false},       // half of each
+        {24, 2, 32, 3, false},
+        {10, 0, 5, 8, false},       // an empty range is not told opaque
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(texture->isOpaqueWithin(c.u0, c.v0, c.u1, c.v1), c.opaque)
-            << c.u0 << ", " << c.v0 << " to " << c.u1 << ", " << c.v1;
+        EXPECT_EQ(texture->isOpaqueWithin(c.s0, c.t0, c.s1, c.t1), c.opaque)
+            << c.s0 << ", " << c.t0 << " to " << c.s1 << ", " << c.t1;
     }
 
     Scene* scene = Scene::create();
