@@ -5,7 +5,10 @@
 #include "App/ApplicationDelegate.h"
 #include "App/GameManager.h"
 #include "Game/Data/DataHelper.h"
+#include "Game/Layer/GameLayer.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
+#include "Scene/TileMapScene.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -25,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -172,6 +176,27 @@ private:
     bool _inBackground = false;
 };
 
+/// Runs the tile-map play scene of stage `n` (counted over all levels) in place of the title.
+void openTileMapStage(int n)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->setCurrentLevel((n - 1) / PuzzleRules::STAGES_PER_LEVEL + 1);
+    manager->setCurrentStage((n - 1) % PuzzleRules::STAGES_PER_LEVEL + 1);
+    Director::getInstance()->replaceScene(TileMapScene::create());
+}
+
+/// Converts the tile maps on a layer that is only constructed and prints the written file's path.
+bool convertTileMaps()
+{
+    auto* layer = new GameLayer();
+    const bool written = layer->generateSolveList();
+    layer->release();
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "mode_tilemap.plist";
+    std::printf("%s\n", path.c_str());
+    if (!written) std::fprintf(stderr, "zupo: the tile maps could not be converted into %s\n", path.c_str());
+    return written;
+}
+
 /// Saves the frame just drawn as the PNG file `path`, making its folders; false after a message.
 bool saveFrame(const Renderer& renderer, const std::string& path)
 {
@@ -262,35 +287,40 @@ int runHost(const Options& options, const Script& script)
         Application::getInstance()->applicationDidFinishLaunching();
         if (options.stage) startStage(options.stage->first, options.stage->second);
 
-        EventPump events(window, options.frame);
-        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
-        auto next = std::chrono::steady_clock::now();
-        const long scriptFrames = static_cast<long>(script.frames.size());
-        for (long frame = 1;; ++frame) {
-            const bool scripted = frame <= scriptFrames;
-            events.setMouseEnabled(!scripted);
-            // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
-            const bool closed = (window && !events.pump()) || s_stopRequested;
-            std::vector<std::string> screenshots;
-            if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
+        if (options.convertTileMaps) {
+            if (!convertTileMaps()) status = 1;
+        } else {
+            if (options.tileMapStage > 0) openTileMapStage(options.tileMapStage);
+            EventPump events(window, options.frame);
+            const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+            auto next = std::chrono::steady_clock::now();
+            const long scriptFrames = static_cast<long>(script.frames.size());
+            for (long frame = 1;; ++frame) {
+                const bool scripted = frame <= scriptFrames;
+                events.setMouseEnabled(!scripted);
+                // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
+                const bool closed = (window && !events.pump()) || s_stopRequested;
+                std::vector<std::string> screenshots;
+                if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
 
-            director->mainLoop(static_cast<float>(director->getAnimationInterval()));
-            JavaSide::runDueCompletions();
-            for (const std::string& file : screenshots) {
-                if (!saveFrame(renderer, file)) status = 1;
-            }
-            const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
-                              (!window && scripted && frame == scriptFrames);
-            if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
-            context->present();
-            // From here on the first scene runs, and a press reaches it.
-            if (frame == 1) log("zupo: first frame shown");
-            if (last) break;
-            if (window) {
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
-                auto now = std::chrono::steady_clock::now();
-                if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
-                std::this_thread::sleep_until(next);
+                director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+                JavaSide::runDueCompletions();
+                for (const std::string& file : screenshots) {
+                    if (!saveFrame(renderer, file)) status = 1;
+                }
+                const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
+                                  (!window && scripted && frame == scriptFrames);
+                if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
+                context->present();
+                // From here on the first scene runs, and a press reaches it.
+                if (frame == 1) log("zupo: first frame shown");
+                if (last) break;
+                if (window) {
+                    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
+                    auto now = std::chrono::steady_clock::now();
+                    if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
+                    std::this_thread::sleep_until(next);
+                }
             }
         }
         log("zupo: %llu frames", static_cast<unsigned long long>(director->getTotalFrames()));

@@ -48,8 +48,9 @@ JavaVM* JavaSide::start(const std::string& classPath)
         // SIGINT and SIGTERM stay the program's, so that they end the run cleanly.
         {const_cast<char*>("-Xrs"), nullptr},
         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-        // The desktop classes are a few calls a frame: no compiler threads are needed.
-        {const_cast<char*>("-Xint"), nullptr},
+        {const_cast<char*>("-XX:TieredStopAtLevel=1"), nullptr},
+        // Compiler threads that come and go race LeakSanitizer's end-of-run scan (its tracer faults).
+        {const_cast<char*>("-XX:-UseDynamicNumberOfCompilerThreads"), nullptr},
     };
     JavaVMInitArgs args;
     args.version = JNI_VERSION_1_8;
@@ -62,8 +63,7 @@ JavaVM* JavaSide::start(const std::string& classPath)
         engine::log("zupo: the JavaVM did not start: running without the Java side");
         return nullptr;
     }
-    // The JavaVM lives until the process ends: a process cannot start a second one, and ending it races with
-    // LeakSanitizer's scan of its threads.
+    // The JavaVM lives until the process ends: a process cannot start a second one.
     engine::JniHelper::setJavaVM(vm);
     if (!registerNatives()) engine::log("zupo: the desktop Java classes are not on %s", classPath.c_str());
     return vm;

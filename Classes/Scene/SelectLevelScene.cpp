@@ -4,6 +4,7 @@
 #include "App/SoundManager.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/ShopScene.h"
 #include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
@@ -124,7 +125,7 @@ void SelectLevelScene::homeTouched(Ref*)
 void SelectLevelScene::shopTouched(Ref*)
 {
     CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
-    // The shop comes here: replaceScene(ShopScene::sceneWithScene(GameSceneCodeLevelSelect, 0)).
+    Director::getInstance()->replaceScene(ShopScene::sceneWithScene(GameSceneCodeLevelSelect, 0));
 }
 
 void SelectLevelScene::buttonTouched(Ref* sender, Widget::TouchEventType type)

@@ -10,6 +10,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectLevelScene.h"
+#include "Scene/ShopScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -341,7 +342,7 @@ void TitleLayer::openLevelSelect()
 
 void TitleLayer::openShop()
 {
-    // The shop's scene comes here: ShopScene::sceneWithScene(GameSceneCodeTitle, 0).
+    Director::getInstance()->replaceScene(ShopScene::sceneWithScene(GameSceneCodeTitle, 0));
 }
 
 void TitleLayer::rankingTouched(Ref*)

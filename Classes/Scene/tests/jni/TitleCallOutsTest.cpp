@@ -3,6 +3,7 @@
 #include "App/PrivateUserDefault.h"
 #include "Bridge/ExportedCallbacks.h"
 #include "Scene/SelectLevelScene.h"
+#include "Scene/ShopScene.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -125,6 +126,8 @@ TEST_F(TitleCallOutsTest, TheNavigationButtonsPlayTheirSoundAndSendTheirEvent)
         bool tutorialSeen;
         Calls events;
         bool opensLevelSelect = false;
+        /// The shop's scene takes over from the title.
+        bool opensShop = false;
     };
     const Press presses[] = {
         {"start on the first run", [this] { return world.startButton(); }, false,
@@ -132,8 +135,8 @@ TEST_F(TitleCallOutsTest, TheNavigationButtonsPlayTheirSoundAndSendTheirEvent)
         {"start once the tutorial is seen", [this] { return world.startButton(); }, true,
          {"reportFlurryWithEvent T_GAME_START"}, true},
         {"help", [this] { return world.helpButton(); }, false, {"reportFlurryWithEvent T_HELP"}},
-        {"shop", [this] { return world.shopButton(); }, false, {}},
-        {"coin", [this] { return world.coinButton(); }, false, {}},
+        {"shop", [this] { return world.shopButton(); }, false, {}, false, true},
+        {"coin", [this] { return world.coinButton(); }, false, {}, false, true},
     };
     for (const Press& press : presses) {
         world.manager()->setShouldShowTutorial(!press.tutorialSeen);
@@ -147,6 +150,8 @@ TEST_F(TitleCallOutsTest, TheNavigationButtonsPlayTheirSoundAndSendTheirEvent)
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         if (press.opensLevelSelect) {
             EXPECT_NE(dynamic_cast<SelectLevelScene*>(running), nullptr) << press.name;
+        } else if (press.opensShop) {
+            EXPECT_NE(dynamic_cast<ShopScene*>(running->getChildByTag(1)), nullptr) << press.name;
         } else {
             EXPECT_EQ(running, title) << press.name;
         }
