@@ -6,7 +6,7 @@
 #include "App/GameManager.h"
 #include "Game/Data/DataHelper.h"
 #include "Game/Layer/GameLayer.h"
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/TileMapScene.h"
 
