@@ -13,6 +13,7 @@
 #include "Scene/TutorialLayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
@@ -161,6 +162,8 @@ Vec2 RouteWriter::titleGiftButton()
 
 Vec2 RouteWriter::giftPopupCloseButton()
 {
+    // A title that replaces a title loses its sheet to the old one's exit, which the game never does.
+    _screens->show(engine::Scene::create());
     auto* title = dynamic_cast<TitleLayer*>(_screens->show(TitleLayer::scene()));
     if (!title) throw std::runtime_error("route: no title screen");
     title->giftTouched(nullptr);
