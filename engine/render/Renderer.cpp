@@ -180,9 +180,11 @@ bool Renderer::repeatsLastFrame() const
             return false;
         }
     }
-    return std::memcmp(_queue.vertices.data(), _lastFrame.vertices.data(),
-                       _queue.vertices.size() * sizeof(Vertex)) == 0 &&
-           std::equal(_queue.indices.begin(), _queue.indices.end(), _lastFrame.indices.begin());
+    // Vertices are compared as bytes: a position that is the same number is the same picture.
+    const bool sameVertices = _queue.vertices.empty() ||
+                              std::memcmp(_queue.vertices.data(), _lastFrame.vertices.data(),
+                                          _queue.vertices.size() * sizeof(Vertex)) == 0;
+    return sameVertices && std::equal(_queue.indices.begin(), _queue.indices.end(), _lastFrame.indices.begin());
 }
 
 void Renderer::bindTarget(const Color4F* clearColor)
