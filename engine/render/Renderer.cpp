@@ -176,7 +176,8 @@ bool Renderer::repeatsLastFrame() const
         // What a custom command draws is its own, so a frame that has one is always drawn.
         if (a.custom || b.custom) return false;
         if (a.globalZOrder != b.globalZOrder || a.program != b.program || a.texture != b.texture ||
-            a.textureSerial != b.textureSerial || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
+            a.textureSerial != b.textureSerial || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+            a.clip != b.clip || a.clipped != b.clipped || !(a.clipRect == b.clipRect)) {
             return false;
         }
     }
@@ -223,6 +224,10 @@ void Renderer::render()
         if (command.custom) {
             flushBatch();
             if (command.custom->func) command.custom->func();
+            continue;
+        }
+        if (command.clip) {
+            setScissor(command.clipped ? &command.clipRect : nullptr);
             continue;
         }
         if (command.program != _batchProgram || command.texture != _batchTexture ||
@@ -449,6 +454,16 @@ void Renderer::addCommand(CustomCommand* command)
     Command entry;
     entry.globalZOrder = command->getGlobalZOrder();
     entry.custom = command;
+    _queue.commands.push_back(entry);
+}
+
+void Renderer::addClip(float globalZOrder, const Rect* windowRect)
+{
+    Command entry;
+    entry.globalZOrder = globalZOrder;
+    entry.clip = true;
+    entry.clipped = windowRect != nullptr;
+    if (windowRect) entry.clipRect = *windowRect;
     _queue.commands.push_back(entry);
 }
 

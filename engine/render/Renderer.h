@@ -75,6 +75,10 @@ public:
     void addQuad(float globalZOrder, GLProgram* program, const Texture2D* texture, const Vertex quad[4]);
     /// Queues `command`, which must live until the frame is rendered.
     void addCommand(CustomCommand* command);
+    /// Queues a clip: what is drawn after it in the render pass is clipped to `windowRect` (design units of the
+    /// current target), or no longer clipped when it is null. Unlike a custom command, a clip is compared from
+    /// frame to frame, so a still clipped view is not drawn again.
+    void addClip(float globalZOrder, const Rect* windowRect);
 
     /// Clips what is drawn from now on to `windowRect` (design units of the current target); null stops clipping.
     /// Called from custom commands, in the render pass, so that it falls between the right draws.
@@ -111,6 +115,9 @@ private:
         CustomCommand* custom = nullptr;
         std::uint64_t textureSerial = 0;
         bool opaque = false;
+        bool clip = false;
+        bool clipped = false; // with clip: whether drawing is clipped to clipRect from here on
+        Rect clipRect;
     };
     struct Queue {
         std::vector<Command> commands;

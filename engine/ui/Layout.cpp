@@ -23,14 +23,10 @@ void Layout::visit(Renderer* renderer, const AffineTransform& parentTransform, s
         Widget::visit(renderer, parentTransform, parentFlags);
         return;
     }
-    _clipRect = (parentTransform * getNodeToParentTransform()).apply(Rect(Vec2::ZERO, getContentSize()));
-    _clipBegin.init(getGlobalZOrder());
-    _clipBegin.func = [this, renderer] { renderer->setScissor(&_clipRect); };
-    renderer->addCommand(&_clipBegin);
+    const Rect clipRect = (parentTransform * getNodeToParentTransform()).apply(Rect(Vec2::ZERO, getContentSize()));
+    renderer->addClip(getGlobalZOrder(), &clipRect);
     Widget::visit(renderer, parentTransform, parentFlags);
-    _clipEnd.init(getGlobalZOrder());
-    _clipEnd.func = [renderer] { renderer->setScissor(nullptr); };
-    renderer->addCommand(&_clipEnd);
+    renderer->addClip(getGlobalZOrder(), nullptr);
 }
 
 } // namespace engine

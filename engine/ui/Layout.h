@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/CustomCommand.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -22,10 +21,6 @@ public:
 
 private:
     bool _clippingEnabled = false;
-    // The scissor is switched on and off by commands queued around the children, so it holds only for them.
-    Rect _clipRect;
-    CustomCommand _clipBegin;
-    CustomCommand _clipEnd;
 };
 
 } // namespace engine

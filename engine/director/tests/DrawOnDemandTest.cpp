@@ -11,6 +11,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/Pixels.h"
 #include "engine/ui/LayerColor.h"
+#include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,24 @@ TEST_F(DrawOnDemandTest, CapturesCustomCommandsAndTheSwitchesDrawAnUnchangedFram
     EXPECT_EQ(stepAndJournal(3), "111");
     command->removeFromParent();
     EXPECT_EQ(stepAndJournal(2), "10");
+}
+
+TEST_F(DrawOnDemandTest, AStillClippedViewIsDrawnOnceAndStaysClipped)
+{
+    ASSERT_NE(harness.renderer(), nullptr);
+    Layout* view = Layout::create();
+    view->setClippingEnabled(true);
+    view->setContentSize(Size(50, 50));
+    view->setPosition(200, 200);
+    view->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 100, 100));
+    scene->addChild(view);
+    harness.runScene(scene);
+    EXPECT_EQ(stepAndJournal(3), "000");
+    EXPECT_TRUE(colorNear(harness.pixelAt({225, 225}), Color4B(0, 0, 255, 255)));
+    EXPECT_TRUE(colorNear(harness.pixelAt({275, 275}), Color4B(0, 0, 0, 255)));
+    view->setContentSize(Size(80, 80));
+    EXPECT_EQ(stepAndJournal(2), "10");
+    EXPECT_TRUE(colorNear(harness.pixelAt({275, 275}), Color4B(0, 0, 255, 255)));
 }
 
 TEST(DrawOnDemandWithoutRendererTest, FramesRunButNoneIsDrawn)
