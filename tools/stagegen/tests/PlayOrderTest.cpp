@@ -39,7 +39,7 @@ TEST(PlayOrderTest, EveryStageOfBothFilesHasExactlyOnePlace)
 
 TEST(DifficultyCurveTest, RisesFromOneMoveToTheHardest)
 {
-    const std::vector<int> moves = difficultyCurve(PlayOrder::kPlaces, 30);
+    const std::vector<int> moves = difficultyCurve(PlayOrder::kPlaces, 30, 30, 0);
     ASSERT_EQ(moves.size(), static_cast<size_t>(PlayOrder::kPlaces));
     EXPECT_EQ(moves.front(), 1);
     EXPECT_EQ(moves.back(), 30);
