@@ -39,29 +39,32 @@ public:
     /// `Board::isCompleted` for the position whose occupied cells are given.
     bool isCompleted(const std::uint64_t* position, std::uint64_t occupiedCells) const;
 
-    /// Calls visit(child) for every one-cell move `Board::canMove` allows, in the search's order: blocks in
-    /// order, and for each block first left or up, then right or down.
-    /// occupiedCells is `occupied(position)`.
+    /// Calls visit(child, move) for every one-cell move `Board::canMove` allows, in the search's order: blocks in
+    /// order, and for each block first left or up, then right or down. A move is 2 * block index, plus 1 for
+    /// right or down, as `applyMove` takes it.
     template <int Words, typename Visit>
     void forEachMove(const std::uint64_t* position, std::uint64_t occupiedCells, Visit&& visit) const
     {
         for (int i = 0; i < static_cast<int>(_blocks.size()); ++i) {
-            const int word = i / BLOCKS_PER_WORD;
-            const int shift = 3 * (i % BLOCKS_PER_WORD);
-            const BlockCells& cells = _blocks[i][(position[word] >> shift) & 7];
-            if (cells.before != 0 && (occupiedCells & cells.before) == 0) {
-                std::uint64_t child[Words];
-                std::copy(position, position + Words, child);
-                child[word] -= std::uint64_t{1} << shift;
-                visit(static_cast<const std::uint64_t*>(child));
-            }
-            if (cells.after != 0 && (occupiedCells & cells.after) == 0) {
-                std::uint64_t child[Words];
-                std::copy(position, position + Words, child);
-                child[word] += std::uint64_t{1} << shift;
-                visit(static_cast<const std::uint64_t*>(child));
+            const BlockCells& cells = _blocks[i][position[i / BLOCKS_PER_WORD] >> (3 * (i % BLOCKS_PER_WORD)) & 7];
+            for (int side = 0; side < 2; ++side) {
+                const std::uint64_t ahead = side == 0 ? cells.before : cells.after;
+                if (ahead != 0 && (occupiedCells & ahead) == 0) {
+                    std::uint64_t child[Words];
+                    std::copy(position, position + Words, child);
+                    applyMove(child, 2 * i + side);
+                    visit(static_cast<const std::uint64_t*>(child), 2 * i + side);
+                }
             }
         }
+    }
+
+    /// Moves one block of the position one cell along its line.
+    void applyMove(std::uint64_t* position, int move) const
+    {
+        const int block = move / 2;
+        const std::uint64_t step = std::uint64_t{1} << (3 * (block % BLOCKS_PER_WORD));
+        position[block / BLOCKS_PER_WORD] += move % 2 == 0 ? -step : step;
     }
 
 private:

@@ -61,7 +61,7 @@ void Solver::breadthFirst()
         if (endsAt(position, occupied, visited.parent(current))) {
             return;
         }
-        layout.forEachMove<Words>(position, occupied, [this, current](const std::uint64_t* child) {
+        layout.forEachMove<Words>(position, occupied, [this, current](const std::uint64_t* child, int) {
             visited.addIfNew<Words>(child, current);
         });
         visited.markExpanded();
@@ -69,37 +69,43 @@ void Solver::breadthFirst()
 }
 
 // Depth-first, the same position can wait in the stack several times, and the copy pushed last is expanded,
-// with its own parent: the stack keeps every copy, and a copy met once its position was expanded is skipped.
+// with its own parent: the stack keeps every copy, and a copy met once its position was expanded is skipped. A
+// copy is its parent's entry and the move from there, one word whatever the size of a position.
 template <int Words>
 void Solver::depthFirst()
 {
     const BoardLayout& layout = visited.layout();
-    constexpr int kEntry = Words + 1; // the position, then its parent's entry
-    std::vector<std::uint64_t> stack(kEntry);
-    layout.pack(frontier.front(), stack.data());
-    stack[Words] = VisitedBoards::NO_ENTRY;
+    constexpr std::uint64_t kStart = ~std::uint64_t{0};
+    std::uint64_t start[Words];
+    layout.pack(frontier.front(), start);
     frontier.clear();
+    std::vector<std::uint64_t> stack{kStart};
     while (!stack.empty()) {
+        const std::uint64_t top = stack.back();
+        stack.pop_back();
         std::uint64_t position[Words];
-        std::copy(stack.end() - kEntry, stack.end() - 1, position);
-        const auto parent = static_cast<std::uint32_t>(stack.back());
-        stack.resize(stack.size() - kEntry);
-        const bool isStart = parent == VisitedBoards::NO_ENTRY;
-        if (!isStart && visited.find<Words>(position) != VisitedBoards::NO_ENTRY) {
-            continue;
+        std::uint32_t parent = VisitedBoards::NO_ENTRY;
+        if (top == kStart) {
+            std::copy(start, start + Words, position);
+        } else {
+            parent = static_cast<std::uint32_t>(top >> 8);
+            std::copy(visited.position(parent), visited.position(parent) + Words, position);
+            layout.applyMove(position, static_cast<int>(top & 0xFF));
+            if (visited.find<Words>(position) != VisitedBoards::NO_ENTRY) {
+                continue;
+            }
         }
         const std::uint64_t occupied = layout.occupied(position);
         if (endsAt(position, occupied, parent)) {
             return;
         }
-        const std::uint32_t self = visited.entries();
-        layout.forEachMove<Words>(position, occupied, [this, &stack, self](const std::uint64_t* child) {
+        const std::uint64_t self = visited.entries();
+        layout.forEachMove<Words>(position, occupied, [this, &stack, self](const std::uint64_t* child, int move) {
             if (visited.find<Words>(child) == VisitedBoards::NO_ENTRY) {
-                stack.insert(stack.end(), child, child + Words);
-                stack.push_back(self);
+                stack.push_back(self << 8 | static_cast<std::uint64_t>(move));
             }
         });
-        visited.add<Words>(position, parent, isStart);
+        visited.add<Words>(position, parent, top == kStart);
         visited.markExpanded();
     }
 }
