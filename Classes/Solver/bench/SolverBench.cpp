@@ -258,10 +258,10 @@ BENCHMARK(BM_Published100StepsCompactSearch)->Unit(benchmark::kMillisecond);
 // an unsolvable one whose whole space of about 12,000 positions is expanded.
 BENCHMARK(BM_RandomBreadthFirst)->ArgName("seed")->Arg(13)->Arg(25)->Arg(9)->Unit(benchmark::kMillisecond);
 
-// No way out (a fixed cell under the target) and 490,953 positions, every one expanded.
+// No way out (a fixed cell under the target) and 1,230,225 positions, every one expanded.
 const char* const kWalledInLarge = "CD.A.EF"
                                    "CD.A.EF"
-                                   "......."
+                                   "NN....."
                                    "GHH.IIJ"
                                    "G.K...J"
                                    "..K.LL."
