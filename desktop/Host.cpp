@@ -3,7 +3,11 @@
 #include "desktop/JavaSide.h"
 
 #include "App/ApplicationDelegate.h"
+#include "App/GameManager.h"
+#include "Game/Data/DataHelper.h"
+#include "Scene/GameScene.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/director/Director.h"
@@ -47,6 +51,14 @@ bool hasDisplay()
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+/// A headless run plays into no audio device unless SDL_AUDIODRIVER names one; a window tries the player's drivers.
+void chooseAudioDrivers(const GLContext& context)
+{
+    if (context.isWindow()) return;
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    AudioPlayer::setDriverOrder(asked && *asked ? std::vector<std::string>{""} : std::vector<std::string>{});
 }
 
 std::unique_ptr<GLContext> openContext(const Options& options)
@@ -161,6 +173,18 @@ bool setUpWritableFolder(const std::string& folder)
     return true;
 }
 
+/// The play scene of a stage, started as stage select starts it, with the stage lists loaded as the title loads them.
+void startStage(int level, int stage)
+{
+    DataHelper* data = DataHelper::getInstance();
+    data->getStageData();
+    data->getMovesFromFile("resolve_tilemap.plist", true);
+    data->getMovesFromFile("resolve_easy.plist", false);
+    GameManager::getInstance()->setCurrentLevel(level);
+    GameManager::getInstance()->setCurrentStage(stage);
+    Director::getInstance()->runWithScene(GameScene::sceneWithGameMode(GameModeNormal));
+}
+
 } // namespace
 
 std::string findResourceRoot()
@@ -194,6 +218,7 @@ int runHost(const Options& options, const Script& script)
         log("zupo: no GL ES 2 context, neither in a window nor headless");
         return 1;
     }
+    chooseAudioDrivers(*context);
     SDL_Window* window = context->isWindow() ? static_cast<WindowContext*>(context.get())->getWindow() : nullptr;
     long frameLimit = options.frames;
     if (frameLimit == 0 && !window && script.frames.empty()) frameLimit = kDefaultHeadlessFrames;
@@ -208,6 +233,7 @@ int runHost(const Options& options, const Script& script)
         director->setOpenGLView(GLView::createWithFrameSize("Zupo", options.frame));
         appEntry(JniHelper::getEnv(), nullptr);
         Application::getInstance()->applicationDidFinishLaunching();
+        if (options.stage) startStage(options.stage->first, options.stage->second);
 
         EventPump events;
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
@@ -230,6 +256,8 @@ int runHost(const Options& options, const Script& script)
                               (!window && scripted && frame == scriptFrames);
             if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
             context->present();
+            // From here on the first scene runs, and a press reaches it.
+            if (frame == 1) log("zupo: first frame shown");
             if (last) break;
             if (window) {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);

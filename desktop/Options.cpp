@@ -1,5 +1,7 @@
 #include "desktop/Options.h"
 
+#include "Rules/PuzzleRules.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,18 @@ bool parseFrame(const std::string& text, engine::Size& frame)
     return true;
 }
 
+/// "L-S": a level and a stage of it, both from 1.
+bool parseStage(const std::string& text, std::pair<int, int>& stage)
+{
+    int level = 0;
+    int number = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d-%d%c", &level, &number, &rest) != 2) return false;
+    if (level < 1 || level > PuzzleRules::LEVELS || number < 1 || number > PuzzleRules::STAGES_PER_LEVEL) return false;
+    stage = {level, number};
+    return true;
+}
+
 bool parseCount(const std::string& text, long& count)
 {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
@@ -32,7 +46,7 @@ bool parseCount(const std::string& text, long& count)
 std::string usage()
 {
     return "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE] [--lang ja|en]\n"
-           "            [--writable DIR] [--script FILE] [--no-java]\n"
+           "            [--writable DIR] [--script FILE] [--stage L-S] [--no-java]\n"
            "  --headless         draw through headless EGL even where there is a display\n"
            "  --frame WxH        the frame size in pixels (default 640x1136)\n"
            "  --frames N         stop after N frames (headless default: 180, or the script's end)\n"
@@ -41,6 +55,7 @@ std::string usage()
            "  --writable DIR     the folder of the stored settings and captures (default $XDG_DATA_HOME/zupo/,\n"
            "                     or ~/.local/share/zupo/); made when missing\n"
            "  --script FILE      timed input: tap, drag, wait, background, foreground, screenshot, quit\n"
+           "  --stage L-S        start in the play scene of level L, stage S, in place of the title\n"
            "  --no-java          run without the JavaVM\n";
 }
 
@@ -61,7 +76,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
             continue;
         }
         const bool takesValue = arg == "--frame" || arg == "--frames" || arg == "--screenshot" || arg == "--lang" ||
-                                arg == "--writable" || arg == "--script";
+                                arg == "--writable" || arg == "--script" || arg == "--stage";
         if (!takesValue) {
             error = "unknown option '" + arg + "'";
             return false;
@@ -87,6 +102,14 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
                 return false;
             }
             options.language = engine::Device::languageFromCode(value);
+        } else if (arg == "--stage") {
+            std::pair<int, int> stage;
+            if (!parseStage(value, stage)) {
+                error = "--stage wants a level from 1 to " + std::to_string(PuzzleRules::LEVELS) + " and a stage from 1 to " +
+                        std::to_string(PuzzleRules::STAGES_PER_LEVEL) + ", such as 1-1, not '" + value + "'";
+                return false;
+            }
+            options.stage = stage;
         } else if (value.empty()) {
             error = arg + " wants a value";
             return false;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -24,6 +25,8 @@ struct Options {
     std::string writable;
     /// The script of timed input; empty: none.
     std::string script;
+    /// Level and stage (from 1) whose play scene runs at the start, in place of the title; unset: the title.
+    std::optional<std::pair<int, int>> stage;
     bool noJava = false;
     bool help = false;
 };

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzInput.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -42,6 +43,11 @@ std::string writeInput(const std::string& name, const std::uint8_t* data, std::s
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));
     return path;
+}
+
+void endInput()
+{
+    engine::AutoreleasePool::getInstance().clear();
 }
 
 void fail(const std::string& what)

@@ -18,6 +18,9 @@ const std::string& inputFolder();
 /// Writes `size` bytes as the file `name` in the input folder and gives its full path.
 std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 
+/// Releases what the reader autoreleased, as the end of a frame does in the game.
+void endInput();
+
 /// Stops the run with `what` on standard error: a broken property of a reader that libFuzzer reports as a crash.
 [[noreturn]] void fail(const std::string& what);
 
@@ -30,5 +33,6 @@ std::string writeInput(const std::string& name, const std::uint8_t* data, std::s
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)                          \
     {                                                                                                           \
         (read)(fuzz::writeInput(name, data, size));                                                             \
+        fuzz::endInput();                                                                                       \
         return 0;                                                                                               \
     }

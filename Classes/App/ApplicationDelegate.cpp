@@ -13,6 +13,10 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -67,7 +71,9 @@ bool ApplicationDelegate::applicationDidFinishLaunching()
         for (const char* music : kMusic) audio->preloadBackgroundMusic(music);
         for (const char* effect : kEffects) audio->preloadEffect(effect);
     }
-    for (const char* sheet : kSheets) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    // One call for the seven, in the table's order: their pictures are decoded side by side.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(
+        std::vector<std::string>(std::begin(kSheets), std::end(kSheets)));
 
     // The title screen's scene comes here: director->runWithScene(TitleLayer::scene()).
     return true;

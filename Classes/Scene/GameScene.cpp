@@ -9,10 +9,12 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
 #include "Rules/PuzzleRules.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
@@ -164,6 +166,8 @@ void GameScene::gameEnd(bool)
     int open = manager->getUnlockedStageByLevel(level);
     manager->setUnlockedStageByLevel(level, std::max(open, newOpen));
     manager->setClearStage(stage, level, true);
+    // The one trace of a clear outside the store, for whoever watches a run of the program.
+    log("GameScene: level %d, stage %d cleared", level, stage);
 
     if (_isGameOver) return;
     _isGameOver = true;
@@ -231,7 +235,7 @@ void GameScene::titleTouched()
 
 void GameScene::openTitleScreen()
 {
-    // The title screen's scene comes here: TitleLayer::scene().
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void GameScene::moreAppsTouched()

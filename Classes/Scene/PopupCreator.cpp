@@ -7,13 +7,13 @@
 #include "Utils/PictureHelper.h"
 
 #include "engine/base/Rect.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/Device.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 
 #include <string>

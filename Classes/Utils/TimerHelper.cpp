@@ -2,10 +2,28 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
+
+namespace {
+
+std::optional<int> s_testTime;
+
+} // namespace
 
 int TimerHelper::getTimeInSecond()
 {
+    if (s_testTime) return *s_testTime;
     return static_cast<int>(std::time(nullptr));
+}
+
+void TimerHelper::setTestTime(int seconds)
+{
+    s_testTime = seconds;
+}
+
+void TimerHelper::useSystemClock()
+{
+    s_testTime.reset();
 }
 
 std::string TimerHelper::formatTimeToSecondAndMinuteAndHour(double seconds)

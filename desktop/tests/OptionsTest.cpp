@@ -30,6 +30,14 @@ INSTANTIATE_TEST_SUITE_P(
                               "--frame wants WxH in pixels, such as 640x1136, not '640x1136x2'"},
                       BadCase{{"--lang", "fr"}, "--lang wants ja or en, not 'fr'"},
                       BadCase{{"--frames", "-1"}, "--frames wants a positive number, not '-1'"},
+                      BadCase{{"--stage", "0-1"}, "--stage wants a level from 1 to 10 and a stage from 1 to 60, such "
+                                                  "as 1-1, not '0-1'"},
+                      BadCase{{"--stage", "11-1"}, "--stage wants a level from 1 to 10 and a stage from 1 to 60, such "
+                                                   "as 1-1, not '11-1'"},
+                      BadCase{{"--stage", "1-61"}, "--stage wants a level from 1 to 10 and a stage from 1 to 60, such "
+                                                   "as 1-1, not '1-61'"},
+                      BadCase{{"--stage", "1-1x"}, "--stage wants a level from 1 to 10 and a stage from 1 to 60, such "
+                                                   "as 1-1, not '1-1x'"},
                       BadCase{{"--frames", "12abc"}, "--frames wants a positive number, not '12abc'"},
                       BadCase{{"--fullscreen"}, "unknown option '--fullscreen'"},
                       BadCase{{"--headless", "--script"}, "--script wants a value"},
@@ -54,6 +62,7 @@ TEST(OptionsTest, DefaultsWithoutArguments)
     EXPECT_FALSE(options.language.has_value());
     EXPECT_TRUE(options.writable.empty());
     EXPECT_TRUE(options.script.empty());
+    EXPECT_FALSE(options.stage.has_value());
     EXPECT_FALSE(options.noJava);
 }
 
@@ -63,7 +72,7 @@ TEST(OptionsTest, ReadsEveryOption)
     std::string error;
     ASSERT_TRUE(desktop::parseOptions({"--headless", "--frame", "1080x1920", "--frames", "300", "--screenshot",
                                        "out/last.png", "--lang", "ja", "--writable", "/tmp/zupo-data", "--script",
-                                       "route.txt", "--no-java"},
+                                       "route.txt", "--stage", "10-60", "--no-java"},
                                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -73,6 +82,7 @@ TEST(OptionsTest, ReadsEveryOption)
     EXPECT_EQ(options.language, engine::LanguageType::Japanese);
     EXPECT_EQ(options.writable, "/tmp/zupo-data");
     EXPECT_EQ(options.script, "route.txt");
+    EXPECT_EQ(options.stage, std::make_pair(10, 60));
     EXPECT_TRUE(options.noJava);
 
     ASSERT_TRUE(desktop::parseOptions({"--lang", "en"}, options, error));

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,15 @@ const char* text(bool value)
     return value ? "true" : "false";
 }
 
+const char* driverName(const std::string& driver)
+{
+    return driver.empty() ? "SDL's own choice" : driver.c_str();
+}
+
+// ALSA writes every step of a failed open to stderr (nine lines where there is no sound card); the player reports
+// the failure itself, in one log line. SDL loads the same libasound, so the handler covers its calls too.
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 AudioPlayer* AudioPlayer::getInstance()
@@ -57,16 +67,30 @@ void AudioPlayer::setDriverOrder(std::vector<std::string> drivers)
 
 AudioPlayer::AudioPlayer()
 {
-    for (const std::string& driver : driverOrder()) {
+    snd_lib_error_set_handler(dropAlsaMessage);
+    const std::vector<std::string>& drivers = driverOrder();
+    if (drivers.empty()) {
+        log("AudioPlayer: no audio driver is asked for; running silent");
+        return;
+    }
+    std::string firstFailure;
+    for (const std::string& driver : drivers) {
         if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         bool opened = openDevice();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (opened) {
             _silent = false;
+            if (!firstFailure.empty()) {
+                log("AudioPlayer: %s; playing into the %s driver", firstFailure.c_str(), SDL_GetCurrentAudioDriver());
+            }
             return;
         }
+        if (firstFailure.empty()) {
+            firstFailure =
+                std::string("no audio device opens with ") + driverName(driver) + " (" + SDL_GetError() + ")";
+        }
     }
-    log("AudioPlayer: no audio device could be opened (%s); running silent", SDL_GetError());
+    log("AudioPlayer: %s; running silent", firstFailure.c_str());
 }
 
 bool AudioPlayer::openDevice()
@@ -117,34 +141,21 @@ std::string AudioPlayer::resolve(const std::string& file)
     return path;
 }
 
-Mix_Music* AudioPlayer::loadMusic(const std::string& file)
+template <typename Sound>
+Sound* AudioPlayer::load(std::unordered_map<std::string, Sound*>& loaded, const std::string& file,
+                         Sound* (*decode)(const char* path))
 {
     std::string path = resolve(file);
     if (path.empty()) return nullptr;
-    auto it = _music.find(path);
-    if (it != _music.end()) return it->second;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (!music) {
+    auto it = loaded.find(path);
+    if (it != loaded.end()) return it->second;
+    Sound* sound = decode(path.c_str());
+    if (!sound) {
         reportOnce(file, std::string("cannot be decoded (") + Mix_GetError() + ")");
         return nullptr;
     }
-    _music.emplace(path, music);
-    return music;
-}
-
-Mix_Chunk* AudioPlayer::loadEffect(const std::string& file)
-{
-    std::string path = resolve(file);
-    if (path.empty()) return nullptr;
-    auto it = _effects.find(path);
-    if (it != _effects.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        reportOnce(file, std::string("cannot be decoded (") + Mix_GetError() + ")");
-        return nullptr;
-    }
-    _effects.emplace(path, chunk);
-    return chunk;
+    loaded.emplace(path, sound);
+    return sound;
 }
 
 void AudioPlayer::preloadBackgroundMusic(const std::string& file)
@@ -154,7 +165,7 @@ void AudioPlayer::preloadBackgroundMusic(const std::string& file)
         resolve(file);
         return;
     }
-    loadMusic(file);
+    load(_music, file, Mix_LoadMUS);
 }
 
 void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop)
@@ -166,7 +177,7 @@ void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop)
         if (!resolve(file).empty()) _musicState = MusicState::Playing;
         return;
     }
-    Mix_Music* music = loadMusic(file);
+    Mix_Music* music = load(_music, file, Mix_LoadMUS);
     if (!music) return;
     if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
         log("AudioPlayer: cannot play %s: %s", file.c_str(), Mix_GetError());
@@ -247,7 +258,7 @@ void AudioPlayer::preloadEffect(const std::string& file)
         resolve(file);
         return;
     }
-    loadEffect(file);
+    load(_effects, file, Mix_LoadWAV);
 }
 
 int AudioPlayer::freeChannel()
@@ -270,7 +281,7 @@ unsigned AudioPlayer::playEffect(const std::string& file, bool loop, float pitch
     if (++_lastEffectId == 0) ++_lastEffectId;
     if (_silent) return resolve(file).empty() ? 0 : _lastEffectId;
 
-    Mix_Chunk* chunk = loadEffect(file);
+    Mix_Chunk* chunk = load(_effects, file, Mix_LoadWAV);
     if (!chunk) return 0;
     int channel = freeChannel();
     if (channel < 0) {

@@ -13,9 +13,10 @@ namespace engine {
 /// The simple audio player over SDL2_mixer: one background-music channel and many short effects, by file name.
 ///
 /// File names resolve through the file utilities' search paths; a file that resolves to nothing or cannot be
-/// decoded plays nothing and is logged once. The player opens the audio device when it is made; when no driver
-/// of `setDriverOrder` opens, it runs silent and answers every call as if it played. Pitch is accepted and
-/// ignored (SDL2_mixer has no pitch control).
+/// decoded plays nothing and is logged once. The player opens the audio device when it is made, trying the
+/// drivers of `setDriverOrder` in turn; when the first fails, one log line says so (the audio library's own
+/// messages are kept off stderr). When none opens, or none is given, it runs silent and answers every call as if
+/// it played. Pitch is accepted and ignored (SDL2_mixer has no pitch control).
 ///
 /// In recording mode every call of the operations below is also noted, in order, as one line: the function's
 /// name and its arguments separated by blanks, bools as true / false and numbers as %g prints them, for example
@@ -27,7 +28,8 @@ public:
     /// Stops everything, releases all sound data and closes the device; the next `getInstance()` starts afresh.
     static void destroyInstance();
     /// The SDL audio drivers tried in order when the player is made; "" is SDL's own choice, which honours the
-    /// SDL_AUDIODRIVER variable. Default: "", then "dummy" (a device that plays into nothing).
+    /// SDL_AUDIODRIVER variable. Default: "", then "dummy" (a device that plays into nothing). An empty list
+    /// opens no device: the player runs silent.
     static void setDriverOrder(std::vector<std::string> drivers);
 
     AudioPlayer(const AudioPlayer&) = delete;
@@ -83,8 +85,10 @@ private:
     /// The full path of a sound file, or "" (logged once per name) when it resolves to nothing.
     std::string resolve(const std::string& file);
     void reportOnce(const std::string& file, const std::string& what);
-    Mix_Music* loadMusic(const std::string& file);
-    Mix_Chunk* loadEffect(const std::string& file);
+    /// The sound of `file` from `loaded`, decoded and kept there on first use; null (logged once) when it cannot be.
+    template <typename Sound>
+    Sound* load(std::unordered_map<std::string, Sound*>& loaded, const std::string& file,
+                Sound* (*decode)(const char* path));
     int freeChannel();
     void applyChannelVolume(int channel);
 

@@ -24,7 +24,7 @@ public:
     virtual unsigned getFramebuffer() const = 0;
     /// The size of that framebuffer in pixels.
     virtual Size getPixelSize() const = 0;
-    /// Shows the frame drawn since the last call (a window swaps its buffers; headless does nothing).
+    /// Ends the frame drawn since the last call: a window swaps its buffers, headless flushes the driver's queue.
     virtual void present() = 0;
     /// Whether frames reach a screen (false for headless).
     virtual bool isWindow() const = 0;

@@ -4,6 +4,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 
 #include <cstring>
 
@@ -76,6 +77,13 @@ HeadlessContext::~HeadlessContext()
 Size HeadlessContext::getPixelSize() const
 {
     return Size(static_cast<float>(_frameBuffer.getPixelWidth()), static_cast<float>(_frameBuffer.getPixelHeight()));
+}
+
+void HeadlessContext::present()
+{
+    // llvmpipe keeps every draw of the frame queued, with its own copy of the vertices and indices, until the
+    // context is flushed; a window's swap flushes, and a headless frame must too, or the queue grows without end.
+    glFlush();
 }
 
 } // namespace engine

@@ -18,7 +18,8 @@ public:
 
     unsigned getFramebuffer() const override { return _frameBuffer.getName(); }
     Size getPixelSize() const override;
-    void present() override {}
+    /// Ends the frame as a swap would: what was drawn is handed to the driver (flushed), nothing is shown.
+    void present() override;
     bool isWindow() const override { return false; }
 
 private:

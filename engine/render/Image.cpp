@@ -2,19 +2,24 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PictureSize.h"
+#include "engine/render/PngDecoder.h"
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <stb_image.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace engine {
 
 namespace {
 
-std::uint8_t premultiply(std::uint8_t channel, std::uint8_t alpha)
+std::uint8_t premultipliedChannel(std::uint8_t channel, std::uint8_t alpha)
 {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
@@ -25,50 +30,79 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha)
     return static_cast<std::uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
 }
 
-void premultiplyAll(std::vector<std::uint8_t>& data)
+bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
-    for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
-        std::uint8_t alpha = data[i + 3];
-        for (int c = 0; c < 3; ++c) data[i + c] = premultiply(data[i + c], alpha);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return false;
+    std::uint8_t chunk[1 << 16];
+    for (std::size_t read; (read = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+        bytes.insert(bytes.end(), chunk, chunk + read);
     }
+    return !std::ferror(file.get());
 }
+
+struct StbPixels {
+    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
 
 } // namespace
 
-Image::Image(int width, int height, const std::vector<std::uint8_t>& straightPixels)
-    : _width(width), _height(height), _data(straightPixels)
+void Image::premultiply(std::uint8_t* pixel, std::size_t count)
 {
-    _data.resize(static_cast<std::size_t>(width) * height * 4);
-    premultiplyAll(_data);
+    for (std::uint8_t* end = pixel + count * 4; pixel != end; pixel += 4) {
+        std::uint8_t alpha = pixel[3];
+        if (alpha == 255) continue; // most pixels of a sprite sheet are opaque or empty
+        for (int c = 0; c < 3; ++c) pixel[c] = premultipliedChannel(pixel[c], alpha);
+    }
+}
+
+Image::Image(int width, int height, const std::vector<std::uint8_t>& straightPixels)
+    : _width(width), _height(height), _data(straightPixels.begin(), straightPixels.end())
+{
+    _data.resize(static_cast<std::size_t>(width) * height * 4, 0);
+    premultiply(_data.data(), _data.size() / 4);
 }
 
 bool Image::initWithFile(const std::string& fullPath)
 {
     if (!pictureFitsTexture(fullPath)) return false;
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) {
-        log("Image: cannot read '%s': %s", fullPath.c_str(), IMG_GetError());
-        return false;
+    std::string error = decodeFile(fullPath);
+    if (!error.empty()) log("Image: cannot read '%s': %s", fullPath.c_str(), error.c_str());
+    return error.empty();
+}
+
+std::string Image::decodeFile(const std::string& fullPath)
+{
+    std::string error = decode(fullPath);
+    if (!error.empty()) *this = Image();
+    return error;
+}
+
+std::string Image::decode(const std::string& fullPath)
+{
+    std::vector<std::uint8_t> file;
+    if (!readFile(fullPath, file)) return "the file cannot be opened";
+    std::string error;
+    switch (PngDecoder::decode(file.data(), file.size(), _width, _height, _data, error)) {
+    case PngDecoder::Result::Decoded:
+        return "";
+    case PngDecoder::Result::Broken:
+        return error;
+    case PngDecoder::Result::NotHandled:
+        break;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log("Image: cannot convert '%s' to RGBA: %s", fullPath.c_str(), SDL_GetError());
-        return false;
-    }
-    _width = rgba->w;
-    _height = rgba->h;
-    _data.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < _height; ++row) {
-        std::memcpy(&_data[static_cast<std::size_t>(row) * _width * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                    static_cast<std::size_t>(_width) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    premultiplyAll(_data);
-    return true;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::unique_ptr<stbi_uc, StbPixels> pixels(stbi_load_from_memory(
+        file.data(), static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX)), &width, &height, &channels, 4));
+    if (!pixels) return stbi_failure_reason() ? stbi_failure_reason() : "it is not a picture";
+    std::size_t count = static_cast<std::size_t>(width) * height;
+    premultiply(pixels.get(), count);
+    _width = width;
+    _height = height;
+    _data.assign(pixels.get(), pixels.get() + count * 4);
+    return "";
 }
 
 void Image::initWithFramebuffer(int x, int y, int width, int height)
@@ -92,7 +126,7 @@ bool Image::saveToPng(const std::string& fullPath) const
         log("Image: nothing to write to '%s'", fullPath.c_str());
         return false;
     }
-    std::vector<std::uint8_t> straight(_data);
+    std::vector<std::uint8_t> straight(_data.begin(), _data.end());
     for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
         for (int c = 0; c < 3; ++c) straight[i + c] = unpremultiply(straight[i + c], straight[i + 3]);
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,9 @@ public:
     /// The texture of the picture file `path`, loaded on first use; null, with a log line naming the file, when
     /// the file is missing or is not a picture.
     Texture2D* addImage(const std::string& path);
+    /// The textures of several picture files, in the order given, as `addImage` makes them one by one; the files
+    /// not loaded yet are decoded side by side, on threads that end before this returns.
+    std::vector<Texture2D*> addImages(const std::vector<std::string>& paths);
     /// The cached texture of `key`, or null.
     Texture2D* getTextureForKey(const std::string& key) const;
     /// Drops the texture of `key` from the cache (the sprites that use it keep it); an absent key does nothing.

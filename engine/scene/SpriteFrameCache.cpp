@@ -7,6 +7,7 @@
 #include "engine/scene/NodeServices.h"
 #include "engine/scene/SpriteFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
@@ -57,16 +58,16 @@ std::string textureNameFor(const ValueMap& sheet, const std::string& plist)
     return name + ".png";
 }
 
-Texture2D* loadSheetTexture(const std::string& textureName, const std::string& sheetPath)
+/// The full path of the texture `textureName` of the sheet at `sheetPath`, or "" with a log line.
+std::string sheetTexturePath(const std::string& textureName, const std::string& sheetPath)
 {
     FileUtils* files = FileUtils::getInstance();
     std::string path = files->fullPathForFilename(folderOf(sheetPath) + textureName);
     if (path.empty()) path = files->fullPathForFilename(textureName);
     if (path.empty()) {
         log("SpriteFrameCache: the texture '%s' of '%s' does not exist", textureName.c_str(), sheetPath.c_str());
-        return nullptr;
     }
-    return NodeServices::get().getTextureCache()->addImage(path);
+    return path;
 }
 
 /// The frame described by `fields`, or null with a log line saying what is wrong.
@@ -130,26 +131,49 @@ std::string SpriteFrameCache::sheetKey(const std::string& plist) const
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
-    std::string path = FileUtils::getInstance()->fullPathForFilename(plist);
-    if (path.empty()) {
-        log("SpriteFrameCache: no sprite sheet '%s'", plist.c_str());
-        return;
+    addSpriteFramesWithFiles({plist});
+}
+
+void SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plists)
+{
+    struct Sheet {
+        std::string path;
+        ValueMap document;
+        std::string texturePath;
+    };
+    std::vector<Sheet> sheets;
+    for (const std::string& plist : plists) {
+        std::string path = FileUtils::getInstance()->fullPathForFilename(plist);
+        if (path.empty()) {
+            log("SpriteFrameCache: no sprite sheet '%s'", plist.c_str());
+            continue;
+        }
+        bool listedBefore =
+            std::any_of(sheets.begin(), sheets.end(), [&](const Sheet& sheet) { return sheet.path == path; });
+        if (_sheets.count(path) || listedBefore) continue;
+        ValueMap document = FileUtils::getInstance()->getValueMapFromFile(path);
+        auto frames = document.find("frames");
+        if (frames == document.end() || frames->second.getType() != Value::Type::Map) {
+            log("SpriteFrameCache: '%s' has no \"frames\" dictionary", path.c_str());
+            continue;
+        }
+        std::string texturePath = sheetTexturePath(textureNameFor(document, plist), path);
+        if (texturePath.empty()) continue;
+        sheets.push_back(Sheet{path, std::move(document), texturePath});
     }
-    if (_sheets.count(path)) return;
-    ValueMap sheet = FileUtils::getInstance()->getValueMapFromFile(path);
-    auto frames = sheet.find("frames");
-    if (frames == sheet.end() || frames->second.getType() != Value::Type::Map) {
-        log("SpriteFrameCache: '%s' has no \"frames\" dictionary", path.c_str());
-        return;
-    }
-    Texture2D* texture = loadSheetTexture(textureNameFor(sheet, plist), path);
-    if (!texture) return;
-    std::vector<std::string>& names = _sheets[path];
-    for (const auto& entry : frames->second.asValueMap()) {
-        SpriteFrame* frame = readFrame(entry.first, entry.second.asValueMap(), texture, path);
-        if (!frame) continue;
-        _frames.insert(entry.first, frame);
-        names.push_back(entry.first);
+
+    std::vector<std::string> texturePaths;
+    for (const Sheet& sheet : sheets) texturePaths.push_back(sheet.texturePath);
+    std::vector<Texture2D*> textures = NodeServices::get().getTextureCache()->addImages(texturePaths);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (!textures[i]) continue;
+        std::vector<std::string>& names = _sheets[sheets[i].path];
+        for (const auto& entry : sheets[i].document.at("frames").asValueMap()) {
+            SpriteFrame* frame = readFrame(entry.first, entry.second.asValueMap(), textures[i], sheets[i].path);
+            if (!frame) continue;
+            _frames.insert(entry.first, frame);
+            names.push_back(entry.first);
+        }
     }
 }
 

@@ -36,6 +36,9 @@ public:
 
     /// Adds the frames of the sheet `plist`; a sheet added before is not read again.
     void addSpriteFramesWithFile(const std::string& plist);
+    /// Adds the frames of several sheets, in the order given, as one `addSpriteFramesWithFile` after another
+    /// would; their textures are decoded side by side (see `TextureCache::addImages`).
+    void addSpriteFramesWithFiles(const std::vector<std::string>& plists);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
     /// Removes the frames that the sheet `plist` added (also when another sheet added the same name since).
     void removeSpriteFramesFromFile(const std::string& plist);

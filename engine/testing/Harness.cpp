@@ -88,7 +88,10 @@ void Harness::runScene(Scene* scene)
 
 void Harness::step(int frames, float dt)
 {
-    for (int i = 0; i < frames; ++i) director()->mainLoop(dt);
+    for (int i = 0; i < frames; ++i) {
+        director()->mainLoop(dt);
+        if (_context) _context->present();
+    }
 }
 
 void Harness::stepSeconds(float seconds)

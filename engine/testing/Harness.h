@@ -17,7 +17,8 @@
 // the device language of the options.
 //
 // With `drawing` set, every frame is drawn through a headless GL context (EGL surfaceless, llvmpipe) into a
-// framebuffer of the frame size, and `pixelAt` reads what the last frame shows at a window point.
+// framebuffer of the frame size and presented as the desktop program presents it, and `pixelAt` reads what the
+// last frame shows at a window point.
 //
 // LogCapture collects the engine's log lines while it lives, so a test can check what was reported.
 

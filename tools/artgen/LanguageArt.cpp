@@ -151,19 +151,20 @@ void drawWatchVideo(Painter& p, bool japanese)
 
 void drawCoinsInform(Painter& p, bool japanese)
 {
-    // The coin total: right edge at (0.41 w, 0.625 h) in Japanese, centred at (0.7 w, 0.625 h + 2) in English.
+    // The coin total: right edge at (0.41 w, 0.625 h) in Japanese, centred at (0.7 w, 0.625 h + 2) in English;
+    // either field holds three digits.
     const double w = p.width();
     const double h = p.height();
     drawPopupPanel(p, japanese ? "コインゲット！" : "COIN GET!");
     if (japanese) {
         const double y = h * 0.375;
-        Widgets::coin(p, w * 0.41 - 36, y, 10);
+        Widgets::coin(p, w * 0.41 - 46, y, 10);
         p.text("個になったよ！", w * 0.41 + 5, y, bodyAligned(TextAlign::Left));
         p.text("ヒントに使えるよ！", w / 2, 97, body());
     } else {
         const double y = h * 0.375 - 2;
-        p.text("You now have", w * 0.7 - 16, y, bodyAligned(TextAlign::Right));
-        p.text("coins", w * 0.7 + 16, y, bodyAligned(TextAlign::Left));
+        p.text("You now have", w * 0.7 - 20, y, bodyAligned(TextAlign::Right));
+        p.text("coins", w * 0.7 + 20, y, bodyAligned(TextAlign::Left));
         p.text("Use them for hints!", w / 2, 97, body());
     }
 }

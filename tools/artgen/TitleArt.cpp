@@ -65,10 +65,10 @@ void drawTitleIllustration(Painter& p)
     const double w = p.width();
     const double h = p.height();
     Widgets::panel(p, 0, 0, w, h, 16, Palette::boardWood(), Palette::boardWood().darker(0.2), 2);
-    const double cell = 30;
+    const double cell = 28;
     const double gap = 2;
     const double gx = (w - (8 * cell + 7 * gap)) / 2;
-    const double gy = 8;
+    const double gy = 6;
     p.roundRect(gx - 3, gy - 3, 8 * cell + 7 * gap + 6, h - gy, 6);
     p.fill(Palette::boardFloor());
     Widgets::cells(p, gx, gy, 8, 4, cell, gap);
@@ -155,7 +155,8 @@ void drawCounterButton(Painter& p, const Color& color, const std::string& word, 
 void TitleArt::addFrames(std::vector<FrameSpec>& frames)
 {
     frames.push_back({sheet, "title_back_1.png", 320, 720, drawTitleBackground});
-    frames.push_back({sheet, "title_back_2.png", 280, 140, drawTitleIllustration});
+    // At most 131 high: on a 3:4 frame the coin-and-gift buttons come up to just under it.
+    frames.push_back({sheet, "title_back_2.png", 280, 128, drawTitleIllustration});
     // At most 48 high: the logo's middle is 2.5 of its heights above the illustration.
     frames.push_back({sheet, "title_title.png", 250, 48, drawLogo});
 

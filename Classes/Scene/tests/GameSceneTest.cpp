@@ -4,6 +4,7 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -110,13 +111,15 @@ TEST_P(UnlockTest, ClearOpensUpToThreeStagesBeyondTheClearedOne)
     EXPECT_FALSE(world.manager()->isClearStage(c.stage, 3));
 }
 
-TEST_F(GameSceneTest, FirstClearSetsTheFirstClearFlagAndCountsTheGameEnd)
+TEST_F(GameSceneTest, FirstClearSetsTheFirstClearFlagCountsTheGameEndAndIsLogged)
 {
     world.manager()->setGameEndTimes(4);
     GameScene* scene = play(2, 10);
+    engine::testing::LogCapture log;
     scene->gameEnd(false);
     EXPECT_TRUE(world.manager()->getIsClearStageFirstTime());
     EXPECT_EQ(world.manager()->getGameEndTimes(), 5);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"GameScene: level 2, stage 10 cleared"});
 }
 
 TEST_F(GameSceneTest, ClearingAClearedStageLeavesTheFirstClearFlagOff)
@@ -269,7 +272,7 @@ TEST_F(GameSceneTest, LeavingAddsOneToTheGameEnterCount)
     EXPECT_EQ(world.manager()->getGameEnterTimes(), 1);
 }
 
-TEST_F(GameSceneTest, TitleOperationEndsTheGame)
+TEST_F(GameSceneTest, TitleOperationEndsTheGameAndOpensTheTitle)
 {
     GameScene* scene = play();
     Director::getInstance()->pause();
@@ -279,6 +282,8 @@ TEST_F(GameSceneTest, TitleOperationEndsTheGame)
     EXPECT_TRUE(scene->getIsGameOver());
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+    world.harness.step();
+    EXPECT_NE(dynamic_cast<TitleLayer*>(Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(GameSceneTest, MoreAppsPlaysTheButtonSoundWithoutAJavaSide)

@@ -3,10 +3,10 @@
 #include "Scene/tests/ScreenWorld.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/ui/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Pixels.h"
 #include "engine/testing/RecordingMenuItem.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 
 #include <gtest/gtest.h>

@@ -27,4 +27,12 @@ TEST(TimerHelperTest, TheTimeIsTheSystemClockInSeconds)
     EXPECT_LE(now, after);
 }
 
+TEST(TimerHelperTest, ATestTimeHoldsUntilTheSystemClockIsBack)
+{
+    TimerHelper::setTestTime(1000);
+    EXPECT_EQ(TimerHelper::getTimeInSecond(), 1000);
+    TimerHelper::useSystemClock();
+    EXPECT_GE(TimerHelper::getTimeInSecond(), 1000000000);
+}
+
 } // namespace

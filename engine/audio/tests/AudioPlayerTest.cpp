@@ -9,7 +9,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <thread>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -171,7 +174,8 @@ TEST_F(AudioPlayerTest, WithoutAnyDeviceItRunsSilentAndAnswersAsIfItPlayed)
     AudioPlayer* audio = AudioPlayer::getInstance();
     EXPECT_TRUE(audio->isSilent());
     ASSERT_EQ(logs.lines().size(), 1u);
-    EXPECT_EQ(logs.lines()[0].rfind("AudioPlayer: no audio device could be opened", 0), 0u) << logs.lines()[0];
+    EXPECT_EQ(logs.lines()[0].rfind("AudioPlayer: no audio device opens with no-such-driver (", 0), 0u)
+        << logs.lines()[0];
 
     checkMusicStates(audio);
     EXPECT_NE(audio->playEffect("SE_Button.wav"), 0u);
@@ -179,6 +183,63 @@ TEST_F(AudioPlayerTest, WithoutAnyDeviceItRunsSilentAndAnswersAsIfItPlayed)
     audio->pauseAllEffects();
     audio->resumeAllEffects();
     audio->stopAllEffects();
+}
+
+TEST_F(AudioPlayerTest, OneLogLineSaysHowTheDeviceWasChosen)
+{
+    struct Case {
+        std::vector<std::string> drivers;
+        bool silent;
+        std::string lineStart;
+        std::string lineEnd;
+    };
+    const Case cases[] = {
+        {{}, true, "AudioPlayer: no audio driver is asked for; running silent", ""},
+        {{"no-such-driver", "dummy"}, false, "AudioPlayer: no audio device opens with no-such-driver (",
+         "); playing into the dummy driver"},
+        {{"no-such-driver", "other-driver"}, true, "AudioPlayer: no audio device opens with no-such-driver (",
+         "); running silent"},
+    };
+    for (const Case& c : cases) {
+        AudioPlayer::destroyInstance();
+        logs.clear();
+        AudioPlayer::setDriverOrder(c.drivers);
+        AudioPlayer* audio = AudioPlayer::getInstance();
+        EXPECT_EQ(audio->isSilent(), c.silent) << c.lineStart;
+        ASSERT_EQ(logs.lines().size(), 1u) << c.lineStart;
+        const std::string& line = logs.lines()[0];
+        EXPECT_EQ(line.rfind(c.lineStart, 0), 0u) << line;
+        EXPECT_TRUE(line.size() >= c.lineEnd.size() && line.compare(line.size() - c.lineEnd.size(),
+                                                                    c.lineEnd.size(), c.lineEnd) == 0)
+            << line;
+        // Recording, which the game's tests read, works whatever was opened.
+        audio->setRecording(true);
+        audio->playEffect("SE_Button.wav");
+        EXPECT_EQ(audio->getRecordedCalls(), std::vector<std::string>{"playEffect SE_Button.wav false 1 0 1"});
+    }
+}
+
+TEST_F(AudioPlayerTest, AlsaWithoutASoundCardWritesNothingOnStderr)
+{
+    AudioPlayer::destroyInstance();
+    AudioPlayer::setDriverOrder({"alsa"});
+    std::fflush(stderr);
+    FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    int savedStderr = dup(STDERR_FILENO);
+    dup2(fileno(captured), STDERR_FILENO);
+    bool silent = AudioPlayer::getInstance()->isSilent();
+    std::fflush(stderr);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    std::string written;
+    std::rewind(captured);
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) written += static_cast<char>(c);
+    std::fclose(captured);
+    if (!silent) GTEST_SKIP() << "this machine has a sound card that ALSA opens";
+    EXPECT_EQ(written, "");
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_EQ(logs.lines()[0].rfind("AudioPlayer: no audio device opens with alsa (", 0), 0u) << logs.lines()[0];
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,6 +51,31 @@ TEST_F(TextureTest, ANameAndItsFullPathShareOneTextureSizedInDesignUnits)
     EXPECT_EQ(byName->getPixelsHigh(), 4);
     EXPECT_EQ(byName->getContentSize(2), Size(4, 2)); // pixels / content scale factor 2
     EXPECT_NE(byName->getName(), 0u);
+}
+
+TEST_F(TextureTest, SeveralPicturesLoadAtOnceInTheOrderGiven)
+{
+    testing::writePicture(harness.writablePath() + "green.png", 2, 6, [](int, int) { return Color4B(0, 255, 0, 255); });
+    testing::writePicture(harness.writablePath() + "blue.png", 3, 1, [](int, int) { return Color4B(0, 0, 255, 255); });
+    std::ofstream(harness.writablePath() + "broken.png") << "not a picture";
+    Texture2D* red = cache()->addImage("red.png");
+    testing::LogCapture logs;
+    std::vector<Texture2D*> textures =
+        cache()->addImages({"green.png", "missing.png", "red.png", "blue.png", "green.png", "broken.png"});
+    ASSERT_EQ(textures.size(), 6u);
+    ASSERT_NE(textures[0], nullptr);
+    EXPECT_EQ(textures[0]->getPixelsHigh(), 6);
+    EXPECT_NE(textures[0]->getName(), 0u);
+    EXPECT_EQ(textures[1], nullptr);
+    EXPECT_EQ(textures[2], red); // loaded before: not again
+    ASSERT_NE(textures[3], nullptr);
+    EXPECT_EQ(textures[3]->getPixelsWide(), 3);
+    EXPECT_EQ(textures[4], textures[0]); // one texture for one file
+    EXPECT_EQ(textures[5], nullptr);
+    EXPECT_EQ(cache()->getTextureForKey("blue.png"), textures[3]);
+    ASSERT_EQ(logs.lines().size(), 2u);
+    EXPECT_TRUE(logs.contains("missing.png"));
+    EXPECT_TRUE(logs.contains("broken.png"));
 }
 
 TEST_F(TextureTest, RemovingAKeyDropsTheEntryButNotTheSpritesThatUseIt)

@@ -164,6 +164,30 @@ TEST_F(SpriteFrameCacheTest, ASheetWhoseTextureOrFramesAreMissingAddsNothing)
     EXPECT_EQ(cache()->getSpriteFrameByName("a.png"), nullptr);
 }
 
+TEST_F(SpriteFrameCacheTest, SeveralSheetsAddTheirFramesAsOneAfterAnother)
+{
+    // The second sheet has a frame of the same name as the first: the later sheet's wins, as it would one by one.
+    writeFile("second.plist", sheet(frameEntry("corner.png", "<key>frame</key><string>{{8,0},{8,8}}</string>") +
+                                        frameEntry("quad.png", "<key>frame</key><string>{{0,0},{8,8}}</string>"),
+                                    "second.png"));
+    engine::testing::writePicture(harness.writablePath() + "second.png", 16, 8,
+                                  [](int x, int) { return x < 8 ? RED : GREEN; });
+    engine::testing::LogCapture logs;
+    cache()->addSpriteFramesWithFiles({"sheet.plist", "missing.plist", "second.plist", "sheet.plist"});
+    EXPECT_TRUE(cache()->isSpriteFramesWithFileLoaded("sheet.plist"));
+    EXPECT_TRUE(cache()->isSpriteFramesWithFileLoaded("second.plist"));
+    EXPECT_TRUE(logs.contains("missing.plist"));
+    ASSERT_NE(cache()->getSpriteFrameByName("turned.png"), nullptr);
+    ASSERT_NE(cache()->getSpriteFrameByName("quad.png"), nullptr);
+    EXPECT_EQ(cache()->getSpriteFrameByName("quad.png")->getTexture(),
+              harness.director()->getTextureCache()->getTextureForKey("second.png"));
+    ASSERT_NE(show("corner.png", 100, 100), nullptr);
+    ASSERT_NE(show("quad.png", 200, 100), nullptr);
+    draw();
+    EXPECT_TRUE(pixelIs({100, 100}, GREEN));
+    EXPECT_TRUE(pixelIs({200, 100}, RED));
+}
+
 TEST_F(SpriteFrameCacheTest, TheTextureDefaultsToTheSheetsNameWithPng)
 {
     writeFile("sheet2.plist", sheet(frameEntry("corner.png", "<key>frame</key><string>{{8,0},{8,8}}</string>"), ""));

@@ -5,7 +5,7 @@ import engine.testing.Calls;
 /**
  * The app's main class as the library's tests see it: every static method that the library calls records the
  * call with its arguments and answers what the test set, and the house-ad request is the native method that the
- * library exports.
+ * library exports (the house-ad check calls it when told to).
  */
 public final class Zupo {
     private Zupo() {}
@@ -20,8 +20,12 @@ public final class Zupo {
         Calls.record("onSceneEnter " + code);
     }
 
+    /** Asks the library for the house-ad popup at once when the test answered "true". */
     public static void checkShowHouseAdPopUp() {
         Calls.record("checkShowHouseAdPopUp");
+        if (Calls.answerBoolean("checkShowHouseAdPopUp")) {
+            showHouseAdPopup();
+        }
     }
 
     public static void launchWebView(String key) {
