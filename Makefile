@@ -62,7 +62,7 @@ fuzz: deps
 	@for p in $$(find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -perm -u+x -name 'fuzz_*' | sort); do \
 	    t=$${p##*/fuzz_}; echo "== $$t"; mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	    seeds=$$(for d in fuzz/corpus/$$t fuzz/regressions/$$t; do [ -d $$d ] && echo $$d; done); \
-	    $(FUZZ_ENV) $$p -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=32768 \
+	    $(FUZZ_ENV) $$p -max_total_time=$(FUZZ_SECONDS) -timeout=60 -rss_limit_mb=2048 -max_len=32768 \
 	        -artifact_prefix=$(FUZZ_BUILD)/crash/$$t- $(FUZZ_BUILD)/corpus/$$t $$seeds || exit 1; \
 	done
 

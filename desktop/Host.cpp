@@ -5,7 +5,10 @@
 #include "App/ApplicationDelegate.h"
 #include "App/GameManager.h"
 #include "Game/Data/DataHelper.h"
+#include "Game/Layer/GameLayer.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
+#include "Scene/TileMapScene.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -21,8 +24,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -53,6 +59,20 @@ bool hasDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+/// The window size that shows the whole frame on the display: the frame itself, or scaled down to fit.
+Size fitToDisplay(const Size& frame)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || (frame.width <= usable.w && frame.height <= usable.h)) {
+        return frame;
+    }
+    const float scale = std::min(usable.w / frame.width, usable.h / frame.height);
+    const Size shown(std::floor(frame.width * scale), std::floor(frame.height * scale));
+    log("zupo: the %.0f x %.0f frame is shown scaled down to %.0f x %.0f to fit the display", frame.width,
+        frame.height, shown.width, shown.height);
+    return shown;
+}
+
 /// A headless run plays into no audio device unless SDL_AUDIODRIVER names one; a window tries the player's drivers.
 void chooseAudioDrivers(const GLContext& context)
 {
@@ -65,7 +85,8 @@ std::unique_ptr<GLContext> openContext(const Options& options)
 {
     if (!options.headless && hasDisplay()) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            std::unique_ptr<GLContext> window = WindowContext::create("Zupo", options.frame);
+            // The renderer fits the design to the window's drawable, so a smaller window shows the frame scaled.
+            std::unique_ptr<GLContext> window = WindowContext::create("Zupo", fitToDisplay(options.frame));
             if (window) return window;
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         } else {
@@ -84,6 +105,9 @@ TouchInput& touches()
 /// Turns SDL's events into touches and life-cycle calls; false once the window is closed.
 class EventPump {
 public:
+    /// `window` shows the frame of `frameSize`, maybe scaled down; null for none.
+    EventPump(SDL_Window* window, const Size& frameSize) : _window(window), _frameSize(frameSize) {}
+
     /// While a script plays, the mouse is not the player's.
     void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
 
@@ -120,10 +144,15 @@ public:
     }
 
 private:
-    static Vec2 toDesign(int x, int y)
+    /// A point of the window, which may show the frame scaled down, in design units.
+    Vec2 toDesign(int x, int y) const
     {
-        return Director::getInstance()->getOpenGLView()->convertToDesign(
-            Vec2(static_cast<float>(x), static_cast<float>(y)));
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(_window, &width, &height);
+        const float toFrameX = width > 0 ? _frameSize.width / width : 1;
+        const float toFrameY = height > 0 ? _frameSize.height / height : 1;
+        return Director::getInstance()->getOpenGLView()->convertToDesign(Vec2(x * toFrameX, y * toFrameY));
     }
 
     void focusChanged(Uint8 change)
@@ -140,10 +169,33 @@ private:
         }
     }
 
+    SDL_Window* _window;
+    Size _frameSize;
     bool _mouseEnabled = true;
     bool _pressed = false;
     bool _inBackground = false;
 };
+
+/// Runs the tile-map play scene of stage `n` (counted over all levels) in place of the title.
+void openTileMapStage(int n)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->setCurrentLevel((n - 1) / PuzzleRules::STAGES_PER_LEVEL + 1);
+    manager->setCurrentStage((n - 1) % PuzzleRules::STAGES_PER_LEVEL + 1);
+    Director::getInstance()->replaceScene(TileMapScene::create());
+}
+
+/// Converts the tile maps on a layer that is only constructed and prints the written file's path.
+bool convertTileMaps()
+{
+    auto* layer = new GameLayer();
+    const bool written = layer->generateSolveList();
+    layer->release();
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "mode_tilemap.plist";
+    std::printf("%s\n", path.c_str());
+    if (!written) std::fprintf(stderr, "zupo: the tile maps could not be converted into %s\n", path.c_str());
+    return written;
+}
 
 /// Saves the frame just drawn as the PNG file `path`, making its folders; false after a message.
 bool saveFrame(const Renderer& renderer, const std::string& path)
@@ -235,41 +287,47 @@ int runHost(const Options& options, const Script& script)
         Application::getInstance()->applicationDidFinishLaunching();
         if (options.stage) startStage(options.stage->first, options.stage->second);
 
-        EventPump events;
-        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
-        auto next = std::chrono::steady_clock::now();
-        const long scriptFrames = static_cast<long>(script.frames.size());
-        for (long frame = 1;; ++frame) {
-            const bool scripted = frame <= scriptFrames;
-            events.setMouseEnabled(!scripted);
-            // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
-            const bool closed = (window && !events.pump()) || s_stopRequested;
-            std::vector<std::string> screenshots;
-            if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
+        if (options.convertTileMaps) {
+            if (!convertTileMaps()) status = 1;
+        } else {
+            if (options.tileMapStage > 0) openTileMapStage(options.tileMapStage);
+            EventPump events(window, options.frame);
+            const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+            auto next = std::chrono::steady_clock::now();
+            const long scriptFrames = static_cast<long>(script.frames.size());
+            for (long frame = 1;; ++frame) {
+                const bool scripted = frame <= scriptFrames;
+                events.setMouseEnabled(!scripted);
+                // A run that is ended still draws its last frame, so that a screenshot shows how the game was left.
+                const bool closed = (window && !events.pump()) || s_stopRequested;
+                std::vector<std::string> screenshots;
+                if (!closed && scripted && !sendScriptFrame(script.frames[frame - 1], screenshots)) break;
 
-            director->mainLoop(static_cast<float>(director->getAnimationInterval()));
-            JavaSide::runDueCompletions();
-            for (const std::string& file : screenshots) {
-                if (!saveFrame(renderer, file)) status = 1;
-            }
-            const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
-                              (!window && scripted && frame == scriptFrames);
-            if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
-            context->present();
-            // From here on the first scene runs, and a press reaches it.
-            if (frame == 1) log("zupo: first frame shown");
-            if (last) break;
-            if (window) {
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
-                auto now = std::chrono::steady_clock::now();
-                if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
-                std::this_thread::sleep_until(next);
+                director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+                JavaSide::runDueCompletions();
+                for (const std::string& file : screenshots) {
+                    if (!saveFrame(renderer, file)) status = 1;
+                }
+                const bool last = closed || (frameLimit > 0 && frame >= frameLimit) ||
+                                  (!window && scripted && frame == scriptFrames);
+                if (last && !options.screenshot.empty() && !saveFrame(renderer, options.screenshot)) status = 1;
+                context->present();
+                // From here on the first scene runs, and a press reaches it.
+                if (frame == 1) log("zupo: first frame shown");
+                if (last) break;
+                if (window) {
+                    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
+                    auto now = std::chrono::steady_clock::now();
+                    if (next < now - std::chrono::milliseconds(250)) next = now; // after a stall, do not race to catch up
+                    std::this_thread::sleep_until(next);
+                }
             }
         }
         log("zupo: %llu frames", static_cast<unsigned long long>(director->getTotalFrames()));
         Director::destroyInstance();
         Application::destroyInstance();
     }
+    JavaSide::stop();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     context.reset();

@@ -46,7 +46,8 @@ bool parseCount(const std::string& text, long& count)
 std::string usage()
 {
     return "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE] [--lang ja|en]\n"
-           "            [--writable DIR] [--script FILE] [--stage L-S] [--no-java]\n"
+           "            [--writable DIR] [--script FILE] [--stage L-S] [--no-java] [--tilemap-stage N]\n"
+           "            [--convert-tilemaps]\n"
            "  --headless         draw through headless EGL even where there is a display\n"
            "  --frame WxH        the frame size in pixels (default 640x1136)\n"
            "  --frames N         stop after N frames (headless default: 180, or the script's end)\n"
@@ -56,7 +57,10 @@ std::string usage()
            "                     or ~/.local/share/zupo/); made when missing\n"
            "  --script FILE      timed input: tap, drag, wait, background, foreground, screenshot, quit\n"
            "  --stage L-S        start in the play scene of level L, stage S, in place of the title\n"
-           "  --no-java          run without the JavaVM\n";
+           "  --no-java          run without the JavaVM\n"
+           "  --tilemap-stage N  open stage N (1 to 600) on the tile-map play layer in place of the title\n"
+           "  --convert-tilemaps convert the tile maps into mode_tilemap.plist in the writable folder, print its\n"
+           "                     path and end (status 1 when it cannot be written)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error)
@@ -71,12 +75,17 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.noJava = true;
             continue;
         }
+        if (arg == "--convert-tilemaps") {
+            options.convertTileMaps = true;
+            continue;
+        }
         if (arg == "-h" || arg == "--help") {
             options.help = true;
             continue;
         }
         const bool takesValue = arg == "--frame" || arg == "--frames" || arg == "--screenshot" || arg == "--lang" ||
-                                arg == "--writable" || arg == "--script" || arg == "--stage";
+                                arg == "--writable" || arg == "--script" || arg == "--stage" ||
+                                arg == "--tilemap-stage";
         if (!takesValue) {
             error = "unknown option '" + arg + "'";
             return false;
@@ -96,6 +105,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
                 error = "--frames wants a positive number, not '" + value + "'";
                 return false;
             }
+        } else if (arg == "--tilemap-stage") {
+            long stage = 0;
+            if (!parseCount(value, stage) || stage > PuzzleRules::LEVELS * PuzzleRules::STAGES_PER_LEVEL) {
+                error = "--tilemap-stage wants a stage from 1 to 600, not '" + value + "'";
+                return false;
+            }
+            options.tileMapStage = static_cast<int>(stage);
         } else if (arg == "--lang") {
             if (value != "ja" && value != "en") {
                 error = "--lang wants ja or en, not '" + value + "'";

@@ -28,6 +28,10 @@ struct Options {
     /// Level and stage (from 1) whose play scene runs at the start, in place of the title; unset: the title.
     std::optional<std::pair<int, int>> stage;
     bool noJava = false;
+    /// The tile-map play scene of this stage (1 to 600, counted over all levels) in place of the title; 0: none.
+    int tileMapStage = 0;
+    /// Convert the tile maps into stage lines in the writable folder, print the file's path and end.
+    bool convertTileMaps = false;
     bool help = false;
 };
 

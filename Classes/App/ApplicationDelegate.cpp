@@ -4,6 +4,7 @@
 #include "Bridge/AppCallOuts.h"
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Scene/GameScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -75,7 +76,7 @@ bool ApplicationDelegate::applicationDidFinishLaunching()
     SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(
         std::vector<std::string>(std::begin(kSheets), std::end(kSheets)));
 
-    // The title screen's scene comes here: director->runWithScene(TitleLayer::scene()).
+    director->runWithScene(TitleLayer::scene());
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
 #include "Rules/PuzzleRules.h"
+#include "Scene/ClearLayer.h"
 #include "Scene/TitleLayer.h"
 
 #include "engine/actions/CallFunc.h"
@@ -201,7 +202,7 @@ void GameScene::storeBestPoints()
 
 void GameScene::openResultScreen()
 {
-    // The result screen's scene comes here: ClearLayer::sceneWithResult(_gameMode, _score), without transition.
+    Director::getInstance()->replaceScene(ClearLayer::sceneWithResult(_gameMode, _score));
 }
 
 void GameScene::pauseGame(bool isLoading)

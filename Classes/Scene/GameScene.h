@@ -75,7 +75,7 @@ private:
     /// Keeps the best three points of the mode, with one flush when the score takes a place.
     void storeBestPoints();
     void showScore();
-    /// The result screen takes over from here.
+    /// Replaces the play scene with the result screen of its mode and score.
     void openResultScreen();
     void openTitleScreen();
 

@@ -4,6 +4,8 @@
 #include "App/SoundManager.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/ShopScene.h"
+#include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/PictureHelper.h"
@@ -117,13 +119,13 @@ bool SelectLevelScene::init()
 void SelectLevelScene::homeTouched(Ref*)
 {
     CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
-    // The title screen's scene comes here: Director::getInstance()->replaceScene(TitleLayer::scene()).
+    Director::getInstance()->replaceScene(TitleLayer::scene());
 }
 
 void SelectLevelScene::shopTouched(Ref*)
 {
     CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
-    // The shop comes here: replaceScene(ShopScene::sceneWithScene(GameSceneCodeLevelSelect, 0)).
+    Director::getInstance()->replaceScene(ShopScene::sceneWithScene(GameSceneCodeLevelSelect, 0));
 }
 
 void SelectLevelScene::buttonTouched(Ref* sender, Widget::TouchEventType type)

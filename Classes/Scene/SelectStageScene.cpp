@@ -5,6 +5,7 @@
 #include "Game/Layer/PauseLayer.h"
 #include "Scene/GameScene.h"
 #include "Scene/SelectLevelScene.h"
+#include "Scene/ShopScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/PictureHelper.h"
@@ -210,8 +211,7 @@ void SelectStageScene::backTouched(Ref*)
 void SelectStageScene::shopTouched(Ref*)
 {
     CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
-    // The shop overlay comes here: ShopScene::createWithScene(GameSceneCodeStageSelect, 0) with
-    // setShouldRemoveNode(true), at the middle of the visible area, added with z-order and tag kTagOverlay.
+    ShopScene::openOverlay(this, GameSceneCodeStageSelect, kTagOverlay);
 }
 
 void SelectStageScene::buttonTouched(Ref* sender, Widget::TouchEventType type)

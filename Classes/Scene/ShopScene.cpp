@@ -4,7 +4,11 @@
 #include "App/LanguageManager.h"
 #include "App/SoundManager.h"
 #include "Bridge/PlatformEvents.h"
+#include "Scene/ClearLayer.h"
 #include "Scene/RewardedVideo.h"
+#include "Scene/SelectLevelScene.h"
+#include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -65,6 +69,17 @@ Scene* ShopScene::sceneWithScene(GameSceneCode code, long long value)
         scene->addChild(shop, kTagInScene, kTagInScene);
     }
     return scene;
+}
+
+ShopScene* ShopScene::openOverlay(Node* parent, GameSceneCode code, int tag)
+{
+    ShopScene* shop = createWithScene(code, 0);
+    if (!shop) return nullptr;
+    shop->setShouldRemoveNode(true);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    shop->setPosition(visible.width / 2, visible.height / 2);
+    parent->addChild(shop, tag, tag);
+    return shop;
 }
 
 ShopScene* ShopScene::createWithScene(GameSceneCode code, long long value)
@@ -231,17 +246,16 @@ void ShopScene::homeTouched(Ref*)
         director->popScene();
         break;
     case GameSceneCodeTitle:
-        // Placeholder until the title screen exists: director->replaceScene(TitleLayer::scene());
+        director->replaceScene(TitleLayer::scene());
         break;
     case GameSceneCodeResult:
-        // Placeholder until the result screen exists:
-        // director->replaceScene(ClearLayer::sceneWithResult(GameModeNormal, _carriedValue));
+        director->replaceScene(ClearLayer::sceneWithResult(GameModeNormal, _carriedValue));
         break;
     case GameSceneCodeLevelSelect:
-        // Placeholder until level select exists: director->replaceScene(SelectLevelScene::create());
+        director->replaceScene(SelectLevelScene::create());
         break;
     case GameSceneCodeStageSelect:
-        // Placeholder until stage select exists: director->replaceScene(SelectStageScene::create());
+        director->replaceScene(SelectStageScene::create());
         break;
     default:
         break;

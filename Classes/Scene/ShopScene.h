@@ -16,13 +16,16 @@ class Scene;
 /// scene of its own (from the title and level select) or an overlay on the running screen (stage select, the
 /// play layers, the result screen), and takes every touch while it stands.
 ///
-/// An overlay follows one protocol: `createWithScene(code, 0)`, `setShouldRemoveNode(true)`, the middle of the
-/// visible area, then added to the caller with its tag as z-order (stage select 8, result screen 20, tile-map
-/// play layer 207, board layer 208).
+/// An overlay follows one protocol, which `openOverlay` runs: `createWithScene(code, 0)`,
+/// `setShouldRemoveNode(true)`, the middle of the visible area, then added to the caller with its tag as z-order
+/// (stage select 8, result screen 20, tile-map play layer 207, board layer 208).
 class ShopScene : public engine::Node {
 public:
     /// A new scene holding the shop at the middle of the visible area (z-order and tag 1).
     static engine::Scene* sceneWithScene(GameSceneCode code, long long value);
+    /// The shop over `parent`, added with `tag` as tag and z-order; its back button removes it again. Null when
+    /// the shop cannot be built.
+    static ShopScene* openOverlay(engine::Node* parent, GameSceneCode code, int tag);
     /// Null when the shop cannot be built. `value` is the score a rebuilt result screen shows.
     static ShopScene* createWithScene(GameSceneCode code, long long value);
     bool initWithScene(GameSceneCode code, long long value);

@@ -9,6 +9,8 @@
 #include "Bridge/SceneEnterCode.h"
 #include "Game/Data/DataHelper.h"
 #include "Scene/PopupCreator.h"
+#include "Scene/SelectLevelScene.h"
+#include "Scene/ShopScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -335,12 +337,12 @@ void TitleLayer::openTutorial([[maybe_unused]] bool backToTitle)
 
 void TitleLayer::openLevelSelect()
 {
-    // Level select's scene comes here: SelectLevelScene::create().
+    Director::getInstance()->replaceScene(SelectLevelScene::create());
 }
 
 void TitleLayer::openShop()
 {
-    // The shop's scene comes here: ShopScene::sceneWithScene(GameSceneCodeTitle, 0).
+    Director::getInstance()->replaceScene(ShopScene::sceneWithScene(GameSceneCodeTitle, 0));
 }
 
 void TitleLayer::rankingTouched(Ref*)

@@ -33,6 +33,6 @@ int main()
     glClear(GL_COLOR_BUFFER_BIT);
     unsigned char pixel[4] = {};
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    std::fprintf(stderr, "floor: 1 frames\n");
+    std::fprintf(stderr, "floor: first frame shown\n");
     return pixel[3] == 255 ? 0 : 1;
 }

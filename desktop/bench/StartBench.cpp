@@ -1,5 +1,5 @@
-// Start-up: the time from exec to the first presented frame of `zupo --headless --frames 1` (it says "zupo: 1
-// frames" on stderr once that frame is presented), in runs paired with a floor program that does the least a
+// Start-up: the time from exec to the first presented frame of `zupo --headless --frames 1` (it says "zupo: first
+// frame shown" on stderr once that frame is presented), in runs paired with a floor program that does the least a
 // headless program can do to show a frame (a bare EGL context, one cleared framebuffer read back). It also loads
 // the seven sprite sheets of the start-up in process, to tell how much of the start they take. Prints both medians
 // and, last, their ratio.
@@ -136,9 +136,10 @@ int main()
         // Alternating which runs first evens out what one run leaves warm for the next.
         for (int turn = 0; turn < 2 && ok; ++turn) {
             if ((turn == 0) == (pair % 2 == 0)) {
-                ok = timeUntil({ZUPO_START_FLOOR}, environment, "floor: 1 frames", floor);
+                ok = timeUntil({ZUPO_START_FLOOR}, environment, "floor: first frame shown", floor);
             } else {
-                ok = timeUntil({ZUPO_PROGRAM, "--headless", "--frames", "1"}, environment, "zupo: 1 frames", zupo);
+                ok = timeUntil({ZUPO_PROGRAM, "--headless", "--frames", "1"}, environment, "zupo: first frame shown",
+                               zupo);
             }
         }
         floorTimes.push_back(floor.milliseconds);

@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "12abc"}, "--frames wants a positive number, not '12abc'"},
                       BadCase{{"--fullscreen"}, "unknown option '--fullscreen'"},
                       BadCase{{"--headless", "--script"}, "--script wants a value"},
-                      BadCase{{"--writable", ""}, "--writable wants a value"}));
+                      BadCase{{"--writable", ""}, "--writable wants a value"},
+                      BadCase{{"--tilemap-stage", "0"}, "--tilemap-stage wants a stage from 1 to 600, not '0'"},
+                      BadCase{{"--tilemap-stage", "601"}, "--tilemap-stage wants a stage from 1 to 600, not '601'"},
+                      BadCase{{"--tilemap-stage", "7x"}, "--tilemap-stage wants a stage from 1 to 600, not '7x'"},
+                      BadCase{{"--tilemap-stage"}, "--tilemap-stage wants a value"}));
 
 TEST_P(BadOptionsTest, NamesTheBadOptionOrValue)
 {
@@ -72,9 +76,12 @@ TEST(OptionsTest, ReadsEveryOption)
     std::string error;
     ASSERT_TRUE(desktop::parseOptions({"--headless", "--frame", "1080x1920", "--frames", "300", "--screenshot",
                                        "out/last.png", "--lang", "ja", "--writable", "/tmp/zupo-data", "--script",
-                                       "route.txt", "--stage", "10-60", "--no-java"},
+                                       "route.txt", "--stage", "10-60", "--no-java", "--tilemap-stage", "600",
+                                       "--convert-tilemaps"},
                                       options, error))
         << error;
+    EXPECT_EQ(options.tileMapStage, 600);
+    EXPECT_TRUE(options.convertTileMaps);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frame, engine::Size(1080, 1920));
     EXPECT_EQ(options.frames, 300);

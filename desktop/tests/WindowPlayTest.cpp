@@ -10,6 +10,8 @@
 
 #include "Game/Sprite/BlockSprite.h"
 
+#include "desktop/tests/run/ProgramRun.h"
+
 #include "engine/platform/GLView.h"
 #include "engine/render/Image.h"
 #include "engine/testing/Pixels.h"
@@ -17,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,9 +27,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,7 +70,7 @@ std::vector<char*> argvOf(std::vector<std::string>& args)
 }
 
 /// Runs a program found on the PATH to its end; its standard output, or nothing when it fails.
-std::optional<std::string> run(std::vector<std::string> args)
+std::optional<std::string> runTool(std::vector<std::string> args)
 {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
@@ -94,89 +94,14 @@ std::optional<std::string> run(std::vector<std::string> args)
     return text;
 }
 
-/// The desktop program, running with its standard output and error in a log file.
-class Program {
-public:
-    Program(std::vector<std::string> args, const std::string& logPath, const std::string& dataHome)
-        : _logPath(logPath)
-    {
-        std::vector<std::string> environment{"XDG_DATA_HOME=" + dataHome};
-        for (char** entry = environ; *entry; ++entry) {
-            if (std::string(*entry).rfind("XDG_DATA_HOME=", 0) != 0) environment.emplace_back(*entry);
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<char*> argv = argvOf(args);
-        std::vector<char*> envp = argvOf(environment);
-        if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) _pid = 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    /// A program still running at the end of a failed test is killed, so that it never outlives the X server.
-    ~Program()
-    {
-        if (isRunning()) {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-        }
-    }
-
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    bool started() const { return _pid > 0; }
-
-    bool isRunning()
-    {
-        if (_pid <= 0 || _exited) return false;
-        int status = 0;
-        if (waitpid(_pid, &status, WNOHANG) == _pid) {
-            _exited = true;
-            _status = status;
-        }
-        return !_exited;
-    }
-
-    /// Asks the program to end, as closing its window does (SDL turns SIGTERM into a quit), and waits for it.
-    /// Answers its exit status, or -1 when it did not end in time or not by itself.
-    int quit()
-    {
-        if (isRunning()) kill(_pid, SIGTERM);
-        if (!waitFor([this] { return !isRunning(); }, kStepTimeout)) return -1;
-        return WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
-    }
-
-    std::vector<std::string> logLines() const
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(_logPath);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-
-    std::size_t countLines(const std::string& text) const
-    {
-        const std::vector<std::string> lines = logLines();
-        return static_cast<std::size_t>(std::count_if(
-            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
-
-    std::string log() const
-    {
-        std::string text;
-        for (const std::string& line : logLines()) text += line + "\n";
-        return text;
-    }
-
-private:
-    std::string _logPath;
-    pid_t _pid = 0;
-    bool _exited = false;
-    int _status = 0;
-};
+/// How many lines of the program's output so far hold `text`.
+std::size_t countLines(const run::Program& program, const std::string& text)
+{
+    std::istringstream output(program.output());
+    std::size_t count = 0;
+    for (std::string line; std::getline(output, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
 
 /// One drag of the plan: from the middle of the block's first cell to the middle of its new one.
 struct Drag {
@@ -249,7 +174,7 @@ std::string number(float value)
 bool xdotool(std::vector<std::string> args)
 {
     args.insert(args.begin(), "xdotool");
-    return run(args).has_value();
+    return runTool(args).has_value();
 }
 
 class WindowPlayTest : public ::testing::TestWithParam<Size> {};
@@ -268,10 +193,14 @@ TEST_P(WindowPlayTest, DraggingTheRedCarOutClearsStageOne)
     engine::testing::TempFolder folder;
     const std::string screenshot = folder.path() + "last.png";
     // --frames only keeps a run that goes wrong from running on: 120 s of frames.
-    Program program({ZUPO_PROGRAM, "--stage", "1-1", "--no-java", "--frame", frameName(frame), "--frames", "7200",
-                     "--screenshot", screenshot},
-                    folder.path() + "zupo.log", folder.path() + "data");
-    ASSERT_TRUE(program.started());
+    // In a window, SDL loads the X and GL libraries itself and unloads them before the process ends, so that
+    // LeakSanitizer sees their leftovers in no module it could name; the sanitizer build checks this run for
+    // memory errors and undefined behaviour, and the headless runs for leaks.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : "") + "detect_leaks=0";
+    run::Program program({"--stage", "1-1", "--no-java", "--frame", frameName(frame), "--frames", "7200",
+                          "--screenshot", screenshot},
+                         folder.path(), {{"XDG_DATA_HOME", folder.path() + "data"}, {"ASAN_OPTIONS", noLeakCheck}});
 
     // A press is only dispatched once the first scene runs, after the first frame.
     std::string window;
@@ -279,14 +208,14 @@ TEST_P(WindowPlayTest, DraggingTheRedCarOutClearsStageOne)
         [&] {
             if (window.empty()) {
                 const std::optional<std::string> found =
-                    run({"xdotool", "search", "--onlyvisible", "--name", "^Zupo$"});
+                    runTool({"xdotool", "search", "--onlyvisible", "--name", "^Zupo$"});
                 if (found && !found->empty()) window = found->substr(0, found->find('\n'));
             }
-            return (!window.empty() && program.countLines("zupo: first frame shown") > 0) || !program.isRunning();
+            return (!window.empty() && countLines(program, "zupo: first frame shown") > 0) || !program.isRunning();
         },
         kStartTimeout));
-    ASSERT_FALSE(window.empty()) << "no window mapped:\n" << program.log();
-    ASSERT_TRUE(program.isRunning()) << program.log();
+    ASSERT_FALSE(window.empty()) << "no window mapped:\n" << program.output();
+    ASSERT_TRUE(program.isRunning()) << program.output();
 
     for (std::size_t i = 0; i < plan.drags.size(); ++i) {
         SCOPED_TRACE("move " + std::to_string(i));
@@ -303,12 +232,15 @@ TEST_P(WindowPlayTest, DraggingTheRedCarOutClearsStageOne)
         ASSERT_TRUE(xdotool(slide));
     }
 
-    waitFor([&] { return program.countLines(kClearLine) > 0 || !program.isRunning(); }, kStepTimeout);
-    ASSERT_EQ(program.countLines(kClearLine), 1u)
+    waitFor([&] { return countLines(program, kClearLine) > 0 || !program.isRunning(); }, kStepTimeout);
+    ASSERT_EQ(countLines(program, kClearLine), 1u)
         << "the window and the pointer: "
-        << run({"xdotool", "getwindowgeometry", window, "getmouselocation"}).value_or("unknown\n") << program.log();
-    EXPECT_EQ(program.quit(), 0) << program.log();
-    EXPECT_EQ(program.countLines("zupo: saved the frame to " + screenshot), 1u) << program.log();
+        << runTool({"xdotool", "getwindowgeometry", window, "getmouselocation"}).value_or("unknown\n")
+        << program.output();
+    program.stop();
+    const run::Result result = program.wait(static_cast<double>(kStepTimeout.count()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(countLines(program, "zupo: saved the frame to " + screenshot), 1u) << program.output();
 
     // The last frame: the car is nowhere in its column, which looks as the headless game's does after the clear.
     engine::Image last;

@@ -7,7 +7,9 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
-#include <functional>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -59,32 +61,50 @@ std::vector<Texture2D*> TextureCache::addImages(const std::vector<std::string>& 
         if (same == loads.end()) loads.push_back(Load{fullPath, Image(), ""});
     }
 
-    // Decoding is most of a picture's cost: each picture but the first is decoded on a thread of its own while
-    // this thread, which holds the GL context, decodes the first; then each is uploaded, in the order given, as
-    // soon as its thread has ended, and its pixels are let go.
-    auto decode = [](Load& load) { load.error = load.image.decodeFile(load.fullPath); };
-    std::vector<std::thread> decoders(loads.size());
-    for (std::size_t i = 1; i < loads.size(); ++i) {
-        try {
-            decoders[i] = std::thread(decode, std::ref(loads[i]));
-        } catch (const std::system_error&) {
-            decode(loads[i]); // no thread to be had: this one decodes it
-        }
-    }
-    if (!loads.empty()) decode(loads.front());
-    std::vector<Texture2D*> made(loads.size(), nullptr);
+    // Decoding is most of a picture's cost: with several to load, each is decoded on a thread of its own, and this
+    // thread, which holds the GL context, uploads each as soon as it is decoded and lets its pixels go.
+    std::mutex mutex;
+    std::condition_variable decodedOne;
+    std::deque<std::size_t> decoded; // loads decoded and not uploaded yet
+    auto decode = [&](std::size_t i) {
+        loads[i].error = loads[i].image.decodeFile(loads[i].fullPath);
+        std::lock_guard<std::mutex> lock(mutex);
+        decoded.push_back(i);
+        decodedOne.notify_one();
+    };
+    std::vector<std::thread> decoders;
     for (std::size_t i = 0; i < loads.size(); ++i) {
-        if (decoders[i].joinable()) decoders[i].join();
-        Load& load = loads[i];
-        if (!load.error.empty()) {
-            log("Image: cannot read '%s': %s", load.fullPath.c_str(), load.error.c_str());
-            continue;
+        if (loads.size() > 1) {
+            try {
+                decoders.emplace_back(decode, i);
+                continue;
+            } catch (const std::system_error&) {
+                // no thread to be had: this one decodes it
+            }
         }
-        auto* texture = new Texture2D();
-        texture->init(load.image);
-        load.image = Image();
-        _textures.emplace(load.fullPath, texture);
-        made[i] = texture;
+        decode(i);
+    }
+    std::vector<Texture2D*> made(loads.size(), nullptr);
+    for (std::size_t uploads = 0; uploads < loads.size(); ++uploads) {
+        std::size_t i = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            decodedOne.wait(lock, [&] { return !decoded.empty(); });
+            i = decoded.front();
+            decoded.pop_front();
+        }
+        if (!loads[i].error.empty()) continue;
+        made[i] = new Texture2D();
+        made[i]->init(loads[i].image);
+        loads[i].image = Image();
+    }
+    for (std::thread& decoder : decoders) decoder.join();
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        if (made[i]) {
+            _textures.emplace(loads[i].fullPath, made[i]);
+        } else {
+            log("Image: cannot read '%s': %s", loads[i].fullPath.c_str(), loads[i].error.c_str());
+        }
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (loadOf[i] != kNone) textures[i] = made[loadOf[i]];

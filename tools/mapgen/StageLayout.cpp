@@ -1,5 +1,7 @@
 #include "StageLayout.h"
 
+#include "Rules/PuzzleRules.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -11,7 +13,7 @@ constexpr int kTop = 8880;
 constexpr int kPitch = 4155;
 constexpr int kSide = 4000;
 constexpr int kExtra = 210;
-constexpr int kBoardCells = 7;
+constexpr int kBoardCells = PuzzleRules::BOARD_SIDE;
 
 enum class Role { Player, Car, Fixed };
 

@@ -4,6 +4,7 @@
 #include "Game/Layer/PauseLayer.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/platform/GLView.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -145,6 +149,39 @@ TEST_F(ApplicationDelegateTest, LoadsTheSevenSheets)
     }
 }
 
+TEST_F(ApplicationDelegateTest, RunsTheTitleFirst)
+{
+    PlayWorld world;
+    ApplicationDelegate app;
+    app.applicationDidFinishLaunching();
+    world.harness.step();
+    EXPECT_NE(dynamic_cast<TitleLayer*>(Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(ApplicationDelegateTest, TheTitleSheetLivesWithTheTitleAndTheOtherSixStay)
+{
+    PlayWorld world;
+    ApplicationDelegate app;
+    app.applicationDidFinishLaunching();
+    world.harness.step();
+    auto loaded = [] {
+        std::vector<std::string> sheets;
+        for (const char* sheet : kSheets) {
+            if (engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet)) sheets.push_back(sheet);
+        }
+        return sheets;
+    };
+    const std::vector<std::string> all(std::begin(kSheets), std::end(kSheets));
+    std::vector<std::string> withoutTitle = all;
+    withoutTitle.erase(withoutTitle.begin() + 4);
+    EXPECT_EQ(loaded(), all);
+
+    world.harness.runScene(SelectLevelScene::create());
+    EXPECT_EQ(loaded(), withoutTitle);
+    world.harness.runScene(TitleLayer::scene());
+    EXPECT_EQ(loaded(), all);
+}
+
 TEST_F(ApplicationDelegateTest, EntryMakesTheApplicationThatTheEngineDeletes)
 {
     engine::testing::LogCapture logs;
@@ -188,19 +225,28 @@ protected:
     ApplicationDelegate app;
 };
 
-TEST_F(ApplicationLifecycleTest, AnotherScreenPausesAndComesBackAtOnce)
+TEST_F(ApplicationLifecycleTest, TheTitleAndTheSelectScreensPauseAndComeBackAtOnce)
 {
-    world.show(SelectLevelScene::create());
-    ASSERT_TRUE(musicPlays());
-    app.applicationDidEnterBackground();
-    EXPECT_TRUE(Director::getInstance()->isPaused());
-    EXPECT_FALSE(Director::getInstance()->isAnimating());
-    EXPECT_FALSE(musicPlays());
+    const std::vector<std::pair<const char*, std::function<engine::Scene*()>>> screens = {
+        {"title", [] { return TitleLayer::scene(); }},
+        {"level select", [] { return SelectLevelScene::create(); }},
+        {"stage select", [] { return SelectStageScene::create(); }},
+    };
+    for (const auto& [name, make] : screens) {
+        SCOPED_TRACE(name);
+        world.show(make());
+        ASSERT_TRUE(musicPlays());
+        app.applicationDidEnterBackground();
+        EXPECT_TRUE(Director::getInstance()->isPaused());
+        EXPECT_FALSE(Director::getInstance()->isAnimating());
+        EXPECT_FALSE(musicPlays());
 
-    app.applicationWillEnterForeground();
-    EXPECT_FALSE(Director::getInstance()->isPaused());
-    EXPECT_TRUE(Director::getInstance()->isAnimating());
-    EXPECT_TRUE(musicPlays());
+        app.applicationWillEnterForeground();
+        EXPECT_FALSE(Director::getInstance()->isPaused());
+        EXPECT_TRUE(Director::getInstance()->isAnimating());
+        EXPECT_TRUE(musicPlays());
+        EXPECT_EQ(pauseOverlays(), 0);
+    }
 }
 
 TEST_F(ApplicationLifecycleTest, MusicSwitchedOffStaysOffAfterTheForeground)

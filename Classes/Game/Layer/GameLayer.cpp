@@ -13,6 +13,7 @@
 #include "Game/Sprite/GridModel.h"
 #include "Game/Sprite/PlayerBodySprite.h"
 #include "Game/Sprite/PlayerSprite.h"
+#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"
@@ -62,10 +63,9 @@ constexpr int kTagFirstCounted = 13;
 
 const char* const kFont = "logotypejp_mp_m_1.1.ttf";
 const char* const kFallbackMap = "maps/stage_001.tmx";
-constexpr int kStagesPerLevel = 60;
 constexpr int kConvertedMaps = 180;
-constexpr int kCells = 49;
-constexpr int kColumns = 7;
+constexpr int kColumns = PuzzleRules::BOARD_SIDE;
+constexpr int kCells = kColumns * kColumns;
 // The blocking probe of a map object: 10 right of and 10 below its corner, inside its lowest-left cell.
 constexpr float kProbeOffset = 10;
 
@@ -476,7 +476,8 @@ void GameLayer::initMap()
     GB2ShapeCache* shapes = GB2ShapeCache::sharedGB2ShapeCache();
     shapes->reset();
     GameManager* manager = GameManager::getInstance();
-    std::string file = mapFileName((manager->getCurrentLevel() - 1) * kStagesPerLevel + manager->getCurrentStage());
+    const long long place = PuzzleRules::stageIndex(manager->getCurrentLevel(), manager->getCurrentStage());
+    std::string file = mapFileName(static_cast<int>(place) + 1);
     TMXTiledMap* map = TMXTiledMap::create(file);
     if (!map) {
         map = TMXTiledMap::create(kFallbackMap);
@@ -621,7 +622,7 @@ void GameLayer::initMap()
     }
 }
 
-void GameLayer::generateSolveList()
+bool GameLayer::generateSolveList()
 {
     if (solveList) solveList->release();
     solveList = Dictionary::create();
@@ -656,4 +657,5 @@ void GameLayer::generateSolveList()
     else log("GameLayer: the stage lines could not be written to %s", path);
     solveList->release();
     solveList = nullptr;
+    return written;
 }

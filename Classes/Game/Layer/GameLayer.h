@@ -61,8 +61,9 @@ public:
     void initHeader();
     /// Builds the current stage from its tile map (the first map when it has none).
     void initMap();
-    /// Converts maps 1 to 180 into stage lines, written as "mode_tilemap.plist" in the writable folder.
-    void generateSolveList();
+    /// Converts maps 1 to 180 into stage lines, written as "mode_tilemap.plist" in the writable folder; false
+    /// (after a log line naming the path) when the file could not be written.
+    bool generateSolveList();
 
     void gameStart();
     /// Stops every timer of the layer, raises the stored level counter and lets the play scene record the clear.

@@ -412,12 +412,7 @@ void GameLayerNewStage::shopTouched(Ref*)
 
 void GameLayerNewStage::openShop()
 {
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
-    if (!shop) return;
-    shop->setShouldRemoveNode(true);
-    const Size visible = Director::getInstance()->getVisibleSize();
-    shop->setPosition(visible.width / 2, visible.height / 2);
-    addChild(shop, kTagShop, kTagShop);
+    ShopScene::openOverlay(this, GameSceneCodeResult, kTagShop);
 }
 
 void GameLayerNewStage::pauseTouched(Ref*)

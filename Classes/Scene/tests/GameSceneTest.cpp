@@ -3,6 +3,7 @@
 #include "App/PrivateUserDefault.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Scene/ClearLayer.h"
 #include "Scene/SelectStageScene.h"
 #include "Scene/TitleLayer.h"
 
@@ -149,12 +150,17 @@ TEST_F(GameSceneTest, HandOverComesSevenTenthsOfASecondAfterTheFirstGameEnd)
     EXPECT_FALSE(PlayWorld::has(world.takeSounds(), "stopAllEffects"));
     world.harness.step();
     EXPECT_EQ(world.takeSounds(), std::vector<std::string>{"stopAllEffects"});
+
+    // The result screen takes over on the next frame, with the mode and the score of the game.
+    world.harness.step();
+    engine::Scene* next = Director::getInstance()->getRunningScene();
+    auto* result = dynamic_cast<ClearLayer*>(next->getChildByTag(1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getGameMode(), GameModeNormal);
+    EXPECT_EQ(result->getScorePoint(), 0);
+    EXPECT_EQ(world.takeSounds(), std::vector<std::string>{"playBackgroundMusic BGM_Result.mp3 true"});
     world.harness.step(kHandOverFrames);
-    EXPECT_TRUE(world.takeSounds().empty());
-    // Until the result screen exists the play scene stays; it hands over the mode and the score it keeps.
-    EXPECT_EQ(world.scene(), scene);
-    EXPECT_EQ(scene->getGameMode(), GameModeNormal);
-    EXPECT_EQ(scene->getScore(), 0);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), next);
 }
 
 struct BestCase {

@@ -3,6 +3,7 @@
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Label.h"
@@ -234,13 +235,15 @@ TEST_F(SelectLevelSceneTest, EnteringStartsTheTitleMusicOnlyWhenNoneIsPlaying)
     EXPECT_EQ(world.takeSounds(), std::vector<std::string>{"isBackgroundMusicPlaying"});
 }
 
-TEST_F(SelectLevelSceneTest, BackAndShopPlayTheButtonSound)
+TEST_F(SelectLevelSceneTest, ShopPlaysTheButtonSoundAndBackGoesToTheTitle)
 {
     world.show(SelectLevelScene::create());
     world.takeSounds();
-    world.tap(world.menuItem(3));
     world.tap(world.menuItem(4));
+    world.tap(world.menuItem(3));
     EXPECT_EQ(world.takeSounds(), (std::vector<std::string>{kButtonSound, kButtonSound}));
+    world.harness.step();
+    EXPECT_NE(world.runningAs<TitleLayer>(), nullptr);
 }
 
 } // namespace

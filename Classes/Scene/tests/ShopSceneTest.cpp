@@ -1,7 +1,13 @@
-#include "Game/Layer/tests/PlayWorld.h"
+#include "Scene/tests/ScreenWorld.h"
 
 #include "Bridge/PlatformEvents.h"
+#include "Game/Layer/PauseLayer.h"
+#include "Scene/ClearLayer.h"
+#include "Scene/SelectLevelScene.h"
+#include "Scene/SelectStageScene.h"
 #include "Scene/ShopScene.h"
+#include "Scene/TitleLayer.h"
+#include "Scene/tests/TitleWorld.h"
 
 #include "engine/base/Value.h"
 #include "engine/director/Director.h"
@@ -42,17 +48,16 @@ protected:
         MessageBox::clearLastShown();
     }
 
-    /// `shop` as an overlay on a fresh scene, added as the screens that open one add it.
-    Scene* runOverlay(ShopScene* shop, int tag = 20)
+    /// A fresh scene with the shop of `code` over it, as the screens open it; the shop has tag 20.
+    Scene* runOverlay(GameSceneCode code)
     {
         Scene* host = Scene::create();
-        shop->setShouldRemoveNode(true);
-        const Size visible = Director::getInstance()->getVisibleSize();
-        shop->setPosition(visible.width / 2, visible.height / 2);
-        host->addChild(shop, tag, tag);
+        EXPECT_NE(ShopScene::openOverlay(host, code, 20), nullptr);
         world.harness.runScene(host);
         return host;
     }
+
+    static ShopScene* overlayOf(Scene* host) { return dynamic_cast<ShopScene*>(host->getChildByTag(20)); }
 
     ShopScene* runShopScene(GameSceneCode code, long long value = 0)
     {
@@ -82,7 +87,7 @@ protected:
         }
     }
 
-    PlayWorld world;
+    screens::ScreenWorld world;
 };
 
 TEST_F(ShopSceneTest, ASceneOfItsOwnHoldsTheShopAtTheMiddle)
@@ -140,20 +145,33 @@ TEST_F(ShopSceneTest, LaysOutTheTitleTheCoinTotalTheBackButtonAndTheVideoItem)
 struct BackCase {
     const char* name;
     GameSceneCode code;
-    /// Whether the back button leaves the shop's scene; the codes without a screen only play the sound.
-    bool leaves;
+    /// Whether the scene running after the back button is the one the code names; null when the shop stays.
+    bool (*arrived)(Scene* scene);
 };
+
+template <class T>
+bool sceneIs(Scene* scene)
+{
+    return dynamic_cast<T*>(scene) != nullptr;
+}
+
+bool resultScene(Scene* scene)
+{
+    return dynamic_cast<ClearLayer*>(scene->getChildByTag(1)) != nullptr;
+}
 
 void PrintTo(const BackCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-// The title, result, level-select and stage-select scenes are not built yet: their codes play the sound only.
 const BackCase kBackCases[] = {
-    {"Title", GameSceneCodeTitle, false},       {"Result", GameSceneCodeResult, false},
-    {"Three", static_cast<GameSceneCode>(3), false}, {"Four", static_cast<GameSceneCode>(4), false},
-    {"LevelSelect", GameSceneCodeLevelSelect, false}, {"StageSelect", GameSceneCodeStageSelect, false},
+    {"Title", GameSceneCodeTitle, sceneIs<TitleLayer>},
+    {"Result", GameSceneCodeResult, resultScene},
+    {"Three", static_cast<GameSceneCode>(3), nullptr},
+    {"Four", static_cast<GameSceneCode>(4), nullptr},
+    {"LevelSelect", GameSceneCodeLevelSelect, sceneIs<SelectLevelScene>},
+    {"StageSelect", GameSceneCodeStageSelect, sceneIs<SelectStageScene>},
 };
 
 class ShopBackTest : public ShopSceneTest, public ::testing::WithParamInterface<BackCase> {};
@@ -163,25 +181,47 @@ INSTANTIATE_TEST_SUITE_P(Codes, ShopBackTest, ::testing::ValuesIn(kBackCases),
 
 TEST_P(ShopBackTest, ASceneOfItsOwnGoesWhereItsCodeSays)
 {
+    world.useShippedData();
     ShopScene* shop = runShopScene(GetParam().code);
     Scene* shopScene = world.harness.director()->getRunningScene();
     world.takeSounds();
     world.tap(backItem(shop));
     EXPECT_EQ(world.takeSounds(), Calls{kButtonSound});
     world.harness.step();
-    EXPECT_EQ(world.harness.director()->getRunningScene() != shopScene, GetParam().leaves);
+    Scene* running = world.harness.director()->getRunningScene();
+    if (GetParam().arrived) {
+        EXPECT_TRUE(GetParam().arrived(running));
+    } else {
+        EXPECT_EQ(running, shopScene);
+    }
 }
 
 TEST_P(ShopBackTest, AnOverlayRemovesItselfWhateverItsCode)
 {
-    ShopScene* shop = ShopScene::createWithScene(GetParam().code, 0);
-    Scene* host = runOverlay(shop);
+    Scene* host = runOverlay(GetParam().code);
+    ShopScene* shop = overlayOf(host);
+    EXPECT_EQ(shop->getLocalZOrder(), 20);
+    EXPECT_TRUE(shop->getShouldRemoveNode());
+    EXPECT_EQ(shop->getCarriedValue(), 0);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(shop->getPosition(), Vec2(visible.width / 2, visible.height / 2));
     world.takeSounds();
     world.tap(backItem(shop));
     EXPECT_EQ(world.takeSounds(), Calls{kButtonSound});
     EXPECT_EQ(host->getChildByTag(20), nullptr);
     world.harness.step();
     EXPECT_EQ(world.harness.director()->getRunningScene(), host);
+}
+
+TEST_F(ShopSceneTest, TheResultCodeRebuildsANormalResultWithTheCarriedScore)
+{
+    ShopScene* shop = runShopScene(GameSceneCodeResult, 42);
+    world.tap(backItem(shop));
+    world.harness.step();
+    auto* result = dynamic_cast<ClearLayer*>(Director::getInstance()->getRunningScene()->getChildByTag(1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getGameMode(), GameModeNormal);
+    EXPECT_EQ(result->getScorePoint(), 42);
 }
 
 TEST_F(ShopSceneTest, PopReturnsToTheSceneBeneath)
@@ -226,8 +266,7 @@ TEST_F(ShopSceneTest, EveryCompletionEventResumesTheMusicAndEachWatchedOneAddsAC
 
 TEST_F(ShopSceneTest, AnOverlayRemovedStopsListeningForVideos)
 {
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
-    runOverlay(shop);
+    ShopScene* shop = overlayOf(runOverlay(GameSceneCodeResult));
     world.tap(backItem(shop));
     videoCompleted(true);
     EXPECT_EQ(world.manager()->getTotalHintCoins(), 0);
@@ -292,7 +331,7 @@ TEST_P(ShopOfflineTest, PressingTheVideoItemOfflineShowsTheConnectionBoxAndLeave
 class ShopOverlayTouchTest : public ::testing::Test {
 protected:
     engine::testing::RecordingMenuItem::Journal journal;
-    PlayWorld world;
+    screens::ScreenWorld world;
 };
 
 TEST_F(ShopOverlayTouchTest, NothingBeneathAnOverlayGetsATouchUntilItHasGone)
@@ -303,10 +342,7 @@ TEST_F(ShopOverlayTouchTest, NothingBeneathAnOverlayGetsATouchUntilItHasGone)
     engine::Menu* menu = engine::Menu::create(beneath);
     menu->setPosition(win.width / 2, win.height / 2);
     host->addChild(menu, 1);
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeStageSelect, 0);
-    shop->setShouldRemoveNode(true);
-    shop->setPosition(win.width / 2, win.height / 2);
-    host->addChild(shop, 8, 8);
+    ShopScene* shop = ShopScene::openOverlay(host, GameSceneCodeStageSelect, 8);
     world.harness.runScene(host);
 
     // The corners and the middle, on the shop's pictures and beside them.
@@ -321,6 +357,58 @@ TEST_F(ShopOverlayTouchTest, NothingBeneathAnOverlayGetsATouchUntilItHasGone)
     world.harness.tap(Vec2(win.width / 2, win.height / 2));
     EXPECT_EQ(journal, (engine::testing::RecordingMenuItem::Journal{"selected beneath", "unselected beneath",
                                                                      "activate beneath", "callback beneath"}));
+}
+
+TEST(TitleShopTest, TheTitlesShopAndCoinButtonsOpenTheShopThatLeadsBackToATitle)
+{
+    screens::TitleWorld world;
+    for (bool coinButton : {false, true}) {
+        SCOPED_TRACE(coinButton);
+        world.open();
+        world.tap(coinButton ? world.coinButton() : world.shopButton());
+        world.harness.step();
+        ShopScene* shop = dynamic_cast<ShopScene*>(world.running()->getChildByTag(1));
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getSceneCode(), GameSceneCodeTitle);
+        EXPECT_EQ(shop->getCarriedValue(), 0);
+        world.tap(shop->getChildByTag(6)->getChildren().at(0));
+        world.harness.step();
+        EXPECT_NE(world.runningAs<TitleLayer>(), nullptr);
+    }
+}
+
+TEST_F(ShopSceneTest, LevelSelectOpensTheShopAsASceneOfItsOwn)
+{
+    world.show(SelectLevelScene::create());
+    world.tap(world.menuItem(4));
+    world.harness.step();
+    ShopScene* shop = shopOf(world.harness.director()->getRunningScene());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getSceneCode(), GameSceneCodeLevelSelect);
+    EXPECT_FALSE(shop->getShouldRemoveNode());
+}
+
+TEST_F(ShopSceneTest, StageSelectOpensTheShopOverItselfAndItsStagesWaitUntilTheShopHasGone)
+{
+    world.goTo(1, 1);
+    SelectStageScene* stages = world.show(SelectStageScene::create());
+    world.tap(world.menuItem(7));
+    auto* shop = dynamic_cast<ShopScene*>(stages->getChildByTag(8));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getLocalZOrder(), 8);
+    EXPECT_EQ(shop->getSceneCode(), GameSceneCodeStageSelect);
+    EXPECT_TRUE(shop->getShouldRemoveNode());
+    const Size visible = Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(shop->getPosition(), Vec2(visible.width / 2, visible.height / 2));
+
+    // Stage 1's button lies beneath the shop: the press never reaches it.
+    engine::Node* firstStage = stages->getPageView()->getPages().at(0)->getChildByTag(1);
+    world.tap(firstStage);
+    EXPECT_EQ(stages->getChildByTag(8), shop);
+    world.tap(backItem(shop));
+    EXPECT_EQ(stages->getChildByTag(8), nullptr);
+    world.tap(firstStage);
+    EXPECT_NE(dynamic_cast<PauseLayer*>(stages->getChildByTag(8)), nullptr);
 }
 
 class ShopBrokenItemsTest : public ShopSceneTest, public ::testing::WithParamInterface<const char*> {};
@@ -338,10 +426,10 @@ TEST_P(ShopBrokenItemsTest, TheShopStillOpensAndCloses)
     files->setSearchPaths({table.path(), "particle", "images", "data", "fonts", "sounds"});
     LanguageManager::destroyInstance();
 
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
+    Scene* host = runOverlay(GameSceneCodeResult);
+    ShopScene* shop = overlayOf(host);
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(watchVideoButton(shop), nullptr);
-    Scene* host = runOverlay(shop);
     world.tap(backItem(shop));
     EXPECT_EQ(host->getChildByTag(20), nullptr);
 }

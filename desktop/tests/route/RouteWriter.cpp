@@ -5,9 +5,11 @@
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Layer/tests/PlayWorld.h"
 #include "Game/Sprite/BlockSprite.h"
+#include "Scene/ClearLayer.h"
 #include "Scene/GameScene.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TitleLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/testing/Harness.h"
@@ -132,6 +134,18 @@ Vec2 RouteWriter::centerOf(const Node* node)
     return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
 }
 
+Vec2 RouteWriter::titleStartButton()
+{
+    Node* menu = need(_screens->show(TitleLayer::scene())->getChildByTag(8), "start menu");
+    return centerOf(need(menu->getChildren().at(0), "start button"));
+}
+
+Vec2 RouteWriter::titleSoundSwitch()
+{
+    Node* menu = need(_screens->show(TitleLayer::scene())->getChildByTag(7), "lower menu");
+    return centerOf(need(menu->getChildren().at(0), "sound switch"));
+}
+
 Vec2 RouteWriter::levelButton(int level)
 {
     auto* list = dynamic_cast<engine::ScrollView*>(
@@ -203,6 +217,34 @@ Vec2 RouteWriter::backToGameButton(int level, int stage)
     Vec2 point = centerOf(menu->getChildren().at(1));
     engine::Director::getInstance()->resume();
     return point;
+}
+
+namespace {
+
+/// The result screen of a clear that brings no reward popup over its buttons.
+ClearLayer* resultScreen(engine::testing::Harness& harness)
+{
+    GameManager::getInstance()->setIsClearStageFirstTime(false);
+    GameManager::getInstance()->setGameEndTimes(0);
+    engine::Scene* scene = ClearLayer::sceneWithResult(GameModeNormal, 0);
+    harness.runScene(scene);
+    return dynamic_cast<ClearLayer*>(need(scene->getChildByTag(1), "result screen"));
+}
+
+} // namespace
+
+Vec2 RouteWriter::resultShareButton(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    Node* row = need(resultScreen(_screens->harness)->getChildByTag(16), "result row");
+    return centerOf(row->getChildren().at(2));
+}
+
+Vec2 RouteWriter::resultNextStageButton(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    Node* menu = need(resultScreen(_screens->harness)->getChildByTag(15), "next-stage menu");
+    return centerOf(menu->getChildren().at(0));
 }
 
 std::vector<RouteWriter::Drag> RouteWriter::hintDrags(int level, int stage)

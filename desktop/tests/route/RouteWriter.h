@@ -43,6 +43,9 @@ public:
     std::string text() const { return _text.str(); }
 
     /// Where the screens' buttons are, in the script's coordinates.
+    engine::Vec2 titleStartButton();
+    /// The title's sound switch, the first item of its lower menu.
+    engine::Vec2 titleSoundSwitch();
     engine::Vec2 levelButton(int level);
     engine::Vec2 stageButton(int level, int stage);
     /// The loading overlay's start button (over stage select of `level`).
@@ -50,6 +53,9 @@ public:
     /// The play scene's pause button and the pause overlay's back-to-game button.
     engine::Vec2 pauseButton(int level, int stage);
     engine::Vec2 backToGameButton(int level, int stage);
+    /// The result screen's share and next-stage buttons after a clear of `level`, `stage`.
+    engine::Vec2 resultShareButton(int level, int stage);
+    engine::Vec2 resultNextStageButton(int level, int stage);
 
     /// The drags that replay the shipped hint of the stage, from the board's first position: each from the
     /// middle of the moved block's anchor cell to the middle of its target cell.

@@ -1,3 +1,4 @@
+#include "desktop/tests/route/RouteWriter.h"
 #include "desktop/tests/run/ProgramRun.h"
 
 #include "engine/testing/TempFolder.h"
@@ -59,6 +60,37 @@ TEST_F(ProgramRunTest, AScreenshotThatCannotBeWrittenEndsWithStatusOne)
     EXPECT_NE(result.output.find("zupo: 7 frames"), std::string::npos) << "the run went on: " << result.output;
 }
 
+TEST_F(ProgramRunTest, ATileMapStageOpensInPlaceOfTheTitle)
+{
+    const run::Result result = runProgram(
+        {"--headless", "--no-java", "--tilemap-stage", "127", "--frames", "3", "--screenshot", "stage.png"},
+        folder.path(), env());
+    ASSERT_EQ(result.status, 0) << result.output;
+    // Building the stage loads the cars' body shapes.
+    EXPECT_NE(result.output.find("ptmRatio = 32.000000"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("no stage is built"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("zupo: 3 frames"), std::string::npos) << result.output;
+    EXPECT_EQ(run::pngSize(folder.path() + "stage.png"), engine::Size(640, 1136));
+}
+
+TEST_F(ProgramRunTest, ConvertingTheTileMapsPrintsTheWrittenFile)
+{
+    const run::Result result =
+        runProgram({"--headless", "--no-java", "--convert-tilemaps", "--writable", "out"}, folder.path(), env());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("out/mode_tilemap.plist\n"), std::string::npos) << result.output;
+    const std::string written = run::readFile(folder.path() + "out/mode_tilemap.plist");
+    EXPECT_NE(written.find("<key>Item_180</key>"), std::string::npos);
+    EXPECT_EQ(result.output.find("zupo: 1 frames"), std::string::npos) << "it played: " << result.output;
+
+    // A folder where the file should be: the write fails, whoever runs it.
+    std::filesystem::create_directories(folder.path() + "blocked/mode_tilemap.plist");
+    const run::Result failed =
+        runProgram({"--headless", "--no-java", "--convert-tilemaps", "--writable", "blocked"}, folder.path(), env());
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("the tile maps could not be converted"), std::string::npos) << failed.output;
+}
+
 TEST_F(ProgramRunTest, SigtermEndsTheRunCleanly)
 {
     const run::Result result =
@@ -76,6 +108,47 @@ TEST_F(ProgramRunTest, TheJavaSideLogsItsCallsUnlessToldNotToRun)
     const run::Result withoutJava = runProgram({"--headless", "--frames", "2", "--no-java"}, folder.path(), env());
     ASSERT_EQ(withoutJava.status, 0) << withoutJava.output;
     EXPECT_EQ(withoutJava.output.find("java:"), std::string::npos) << withoutJava.output;
+}
+
+// Stage 1-1 cleared by its hint, the result screen's share and next stage, then 1-2 cleared by its own hint: the
+// second leaderboard report shows that the next stage was 1-2.
+TEST_F(ProgramRunTest, AClearLeadsThroughTheResultScreenToTheNextStage)
+{
+    std::string script;
+    {
+        route::RouteWriter route;
+        // The clear's 1.0 s and the hand-over's 0.7 s, with the result screen settled after them.
+        const float clearAndHandOver = 2.5f;
+        // The play scene starts on its first frame.
+        route.wait(0.5f);
+        for (const route::RouteWriter::Drag& drag : route.hintDrags(1, 1)) {
+            route.drag(drag.from, drag.to, 0.2f).wait(0.2f);
+        }
+        route.wait(clearAndHandOver).tap(route.resultShareButton(1, 1)).wait(0.2f);
+        route.tap(route.resultNextStageButton(1, 1)).wait(0.5f);
+        for (const route::RouteWriter::Drag& drag : route.hintDrags(1, 2)) {
+            route.drag(drag.from, drag.to, 0.2f).wait(0.2f);
+        }
+        route.wait(clearAndHandOver);
+        script = route.text();
+    }
+    folder.writeFile("route.txt", script);
+    const run::Result result =
+        runProgram({"--headless", "--stage", "1-1", "--script", "route.txt"}, folder.path(), env());
+    ASSERT_EQ(result.status, 0) << result.output;
+    // The Java side prints the shared text on standard output.
+    const std::string shared = "Level1-1をクリア！\nさくっと脳トレできる【Zupo】をやっています\n#Zupo\n";
+    EXPECT_NE(result.output.find(shared), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("java: Zupo.reportFlurryWithEvent(\"E_RETRY_BUTTON\")"), std::string::npos)
+        << result.output;
+    std::size_t reports = 0;
+    const std::string report = "java: Zupo.rankingReportScore(";
+    std::size_t at = result.output.find(report);
+    while (at != std::string::npos) {
+        ++reports;
+        at = result.output.find(report, at + 1);
+    }
+    EXPECT_EQ(reports, 2u) << result.output;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ TEST_P(ApplicationDelegateJniTest, LaunchSendsTheWindowSizeOnceBeforeTheFirstSce
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), GetParam().windowSize);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), calls.front()), 1);
+    // The title, the first scene, tells the Java side after that (a landscape title stays empty and silent).
+    if (GetParam().frame.width < GetParam().frame.height) {
+        EXPECT_NE(std::find(calls.begin() + 1, calls.end(), "onSceneEnter 1"), calls.end());
+    }
 }
 
 } // namespace

@@ -231,6 +231,12 @@ TEST_F(GameLayerTest, GameEndRaisesTheLevelCounterAndRecordsTheClear)
     EXPECT_TRUE(world.manager()->isClearStage(4, 1));
     EXPECT_EQ(world.manager()->getGameEndTimes(), ends + 1);
     EXPECT_TRUE(layer->getGameScene()->getIsGameOver());
+    // The play scene hands over 0.7 s (42 frames) later.
+    world.takeSounds();
+    world.harness.step(41);
+    EXPECT_FALSE(play::PlayWorld::has(world.takeSounds(), "stopAllEffects"));
+    world.harness.step();
+    EXPECT_TRUE(play::PlayWorld::has(world.takeSounds(), "stopAllEffects"));
 
     PrivateUserDefault::setCurrentLevel(4);
     GameLayer* alone = underPlainScene();

@@ -1,6 +1,7 @@
 #include "Game/Layer/tests/PlayWorld.h"
 
 #include "Scene/ShopScene.h"
+#include "Scene/tests/jni/VideoCases.h"
 
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,58 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace play;
+using screens::VideoCase;
 using engine::MessageBox;
 using engine::testing::TestJavaVM;
 using Calls = std::vector<std::string>;
-
-struct VideoCase {
-    const char* name;
-    bool connected;
-    bool available;
-    bool started;
-    Calls javaCalls;
-    Calls sounds;
-    /// The message box's title; empty when none shows.
-    const char* boxTitle;
-};
-
-void PrintTo(const VideoCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const char* const kButton = "playEffect SE_Button.mp3 false 1 0 1";
-
-// The message box asks again whether the device is online.
-const VideoCase kVideoCases[] = {
-    {"Offline", false, true, true, {"getIsConnected", "getIsConnected"}, {kButton},
-     "Couldn\u2019t connect with the internet"},
-    {"NoVideo", true, false, true, {"getIsConnected", "isEnableShowVideoAdStir", "getIsConnected"}, {kButton},
-     "Couldn\u2019t show video"},
-    // The video did not start: no completion event will come, so the music resumes at once.
-    {"NotStarted",
-     true,
-     true,
-     false,
-     {"getIsConnected", "isEnableShowVideoAdStir", "showVideoAdStir", "getIsConnected"},
-     {kButton, "pauseBackgroundMusic", "resumeBackgroundMusic"},
-     "Couldn\u2019t show video"},
-    // The shop hides no ads.
-    {"Started",
-     true,
-     true,
-     true,
-     {"getIsConnected", "isEnableShowVideoAdStir", "showVideoAdStir"},
-     {kButton, "pauseBackgroundMusic"},
-     ""},
-};
 
 class ShopVideoTest : public ::testing::TestWithParam<VideoCase> {
 protected:
@@ -76,7 +35,8 @@ protected:
     PlayWorld world;
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, ShopVideoTest, ::testing::ValuesIn(kVideoCases),
+// The shop hides no ads.
+INSTANTIATE_TEST_SUITE_P(Answers, ShopVideoTest, ::testing::ValuesIn(screens::videoCases(false)),
                          [](const ::testing::TestParamInfo<VideoCase>& info) { return std::string(info.param.name); });
 
 TEST_P(ShopVideoTest, TheVideoItemStartsAVideoOrSaysWhyItCannot)

@@ -2,6 +2,8 @@
 
 #include "App/PrivateUserDefault.h"
 #include "Bridge/ExportedCallbacks.h"
+#include "Scene/SelectLevelScene.h"
+#include "Scene/ShopScene.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -114,7 +116,8 @@ TEST_F(TitleCallOutsTest, TheHouseAdPictureOpensThePromotedPageAndTheCloseSendsT
     EXPECT_EQ(world.takeSounds(), Calls{});
 }
 
-// The buttons whose screens are not wired yet are followed up to their call site: the sound and the event.
+// The buttons play their sound and send their event; those whose screens are not wired yet are followed up to
+// their call site, and start once the tutorial is seen opens level select.
 TEST_F(TitleCallOutsTest, TheNavigationButtonsPlayTheirSoundAndSendTheirEvent)
 {
     struct Press {
@@ -122,15 +125,18 @@ TEST_F(TitleCallOutsTest, TheNavigationButtonsPlayTheirSoundAndSendTheirEvent)
         std::function<engine::MenuItem*()> button;
         bool tutorialSeen;
         Calls events;
+        bool opensLevelSelect = false;
+        /// The shop's scene takes over from the title.
+        bool opensShop = false;
     };
     const Press presses[] = {
         {"start on the first run", [this] { return world.startButton(); }, false,
          {"reportFlurryWithEvent T_GAME_START"}},
         {"start once the tutorial is seen", [this] { return world.startButton(); }, true,
-         {"reportFlurryWithEvent T_GAME_START"}},
+         {"reportFlurryWithEvent T_GAME_START"}, true},
         {"help", [this] { return world.helpButton(); }, false, {"reportFlurryWithEvent T_HELP"}},
-        {"shop", [this] { return world.shopButton(); }, false, {}},
-        {"coin", [this] { return world.coinButton(); }, false, {}},
+        {"shop", [this] { return world.shopButton(); }, false, {}, false, true},
+        {"coin", [this] { return world.coinButton(); }, false, {}, false, true},
     };
     for (const Press& press : presses) {
         world.manager()->setShouldShowTutorial(!press.tutorialSeen);
@@ -141,7 +147,14 @@ TEST_F(TitleCallOutsTest, TheNavigationButtonsPlayTheirSoundAndSendTheirEvent)
         // The title never clears the tutorial flag.
         EXPECT_EQ(world.manager()->shouldShowTutorial(), !press.tutorialSeen) << press.name;
         world.harness.step();
-        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), title) << press.name;
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (press.opensLevelSelect) {
+            EXPECT_NE(dynamic_cast<SelectLevelScene*>(running), nullptr) << press.name;
+        } else if (press.opensShop) {
+            EXPECT_NE(dynamic_cast<ShopScene*>(running->getChildByTag(1)), nullptr) << press.name;
+        } else {
+            EXPECT_EQ(running, title) << press.name;
+        }
     }
 }
 
