@@ -51,6 +51,8 @@ JavaVM* JavaSide::start(const std::string& classPath)
         {const_cast<char*>("-Xrs"), nullptr},
         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
         {const_cast<char*>("-XX:TieredStopAtLevel=1"), nullptr},
+        // Compiler threads that come and go race LeakSanitizer's end-of-run scan (its tracer faults).
+        {const_cast<char*>("-XX:-UseDynamicNumberOfCompilerThreads"), nullptr},
     };
     JavaVMInitArgs args;
     args.version = JNI_VERSION_1_8;
