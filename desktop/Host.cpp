@@ -6,7 +6,7 @@
 #include "App/GameManager.h"
 #include "Game/Data/DataHelper.h"
 #include "Game/Layer/GameLayer.h"
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/TileMapScene.h"
 
@@ -234,7 +234,7 @@ void startStage(int level, int stage)
     data->getMovesFromFile("resolve_easy.plist", false);
     GameManager::getInstance()->setCurrentLevel(level);
     GameManager::getInstance()->setCurrentStage(stage);
-    Director::getInstance()->runWithScene(GameScene::sceneWithGameMode(GameModeNormal));
+    Director::getInstance()->replaceScene(GameScene::sceneWithGameMode(GameModeNormal));
 }
 
 } // namespace
@@ -327,7 +327,6 @@ int runHost(const Options& options, const Script& script)
         Director::destroyInstance();
         Application::destroyInstance();
     }
-    JavaSide::stop();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     context.reset();

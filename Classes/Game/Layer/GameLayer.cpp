@@ -13,7 +13,7 @@
 #include "Game/Sprite/GridModel.h"
 #include "Game/Sprite/PlayerBodySprite.h"
 #include "Game/Sprite/PlayerSprite.h"
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"
