@@ -82,11 +82,6 @@ constexpr int kGameEndsBeforeOffer = 3;
 constexpr float kOfferDelay = 0.5f;
 constexpr float kReviewDelay = 0.1f;
 
-void playSound(const char* file)
-{
-    CommonFunction::myEffectPlayWithFile(file);
-}
-
 MenuItemSpriteFrame* button(const char* picture, ClearLayer* layer, void (ClearLayer::*handler)(Ref*))
 {
     return MenuItemSpriteFrame::create(picture, picture, layer, handler);
@@ -330,7 +325,7 @@ Node* ClearLayer::getNewRecord() const
 void ClearLayer::leaveWith(const char* event)
 {
     SoundManager::getInstance()->stopBackgroundMusic();
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(event);
 }
 
@@ -365,14 +360,14 @@ void ClearLayer::selectTouched(Ref*)
 
 void ClearLayer::shopTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     // The music plays on under the shop.
     ShopScene::openOverlay(this, GameSceneCodeResult, kTagPopup);
 }
 
 void ClearLayer::twitterTouched(Ref*)
 {
-    playSound("SE_Enter.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
     reportFlurryWithEvent(AnalyticsEvents::ResultTwitter);
     tweetWithPermission(false);
 }

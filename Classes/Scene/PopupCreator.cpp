@@ -2,7 +2,7 @@
 
 #include "App/GameManager.h"
 #include "App/LanguageManager.h"
-#include "App/SoundManager.h"
+#include "Utils/CommonFunction.h"
 #include "Utils/MenuItemSpriteFrame.h"
 #include "Utils/PictureHelper.h"
 
@@ -186,14 +186,14 @@ bool PopupCreator::initPopupInformEarnHintCoin(const MenuCallback& callback, int
 
 void PopupCreator::okTouched(Ref* sender)
 {
-    SoundManager::getInstance()->playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     if (auto* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     if (_okCallback) _okCallback(nullptr);
 }
 
 void PopupCreator::cancelTouched(Ref* sender)
 {
-    SoundManager::getInstance()->playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     if (auto* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     if (_cancelCallback) _cancelCallback(nullptr);
     closePopup();

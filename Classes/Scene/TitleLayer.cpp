@@ -77,11 +77,6 @@ constexpr int kLargestGift = 5;
 constexpr int kBadgeInterval = 863999;
 constexpr float kHouseAdRemoveDelay = 0.005f;
 
-void playSound(const char* file)
-{
-    SoundManager::getInstance()->playSound(file, false, 1.0f, 0.0f, 1.0f);
-}
-
 MenuItemSpriteFrame* button(const std::string& picture, const MenuCallback& callback)
 {
     return MenuItemSpriteFrame::create(picture, picture, callback);
@@ -272,21 +267,21 @@ void TitleLayer::update(float)
 
 void TitleLayer::startTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(AnalyticsEvents::TitleGameStart);
     gameStart(GameModeNormal);
 }
 
 void TitleLayer::helpTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(AnalyticsEvents::TitleHelp);
     openTutorial(true);
 }
 
 void TitleLayer::shopTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     openShop();
 }
 
@@ -347,14 +342,14 @@ void TitleLayer::openShop()
 
 void TitleLayer::rankingTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     rankingShowLeaderBoard(1);
     reportFlurryWithEvent(AnalyticsEvents::TitleWorldRanking);
 }
 
 void TitleLayer::houseAdTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     launchWebView("appinfo");
     PrivateUserDefault::setLastViewDateMoreApps(TimerHelper::getTimeInSecond());
     if (getChildByTag(kTagNewBadge)) removeChildByTag(kTagNewBadge);
@@ -363,7 +358,7 @@ void TitleLayer::houseAdTouched(Ref*)
 
 void TitleLayer::moreAppsTouched(Ref*)
 {
-    playSound("SE_Enter.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
     log("%s", __PRETTY_FUNCTION__);
     reportFlurryWithEvent(AnalyticsEvents::TitleRecommendButton);
 }
@@ -399,7 +394,7 @@ void TitleLayer::setTitleMenusEnabled(bool enabled)
 
 void TitleLayer::giftTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     // The press animation's scale is not the one to keep: the claimed button stands at 1.0.
     _giftButton->stopAllActions();
     _giftButton->setScale(1.0f);
@@ -504,7 +499,7 @@ void TitleLayer::houseAdCloseTouched(Ref*)
 
 void TitleLayer::twitterTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(AnalyticsEvents::TitleTwitter);
     tweetWithPermission(true);
 }
