@@ -10,6 +10,7 @@
 #include "Scene/PopupCreator.h"
 #include "Scene/RewardedVideo.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/Sharing.h"
 #include "Scene/ShopScene.h"
 #include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
@@ -237,13 +238,7 @@ void ClearLayer::onEnter()
         mark->setVisible(_scorePoint > 0 && _scorePoint >= GameScene::getBestPoint(_gameMode, 1));
         if (mark->isVisible()) scheduleOnce(&ClearLayer::callReviewPopup, kReviewDelay);
     }
-    auto* permission = EventListenerCustom::create(PlatformEvents::PermissionsResultExternalStorage,
-                                                   [this](EventCustom* event) {
-                                                       if (const Value* granted = event->getValue()) {
-                                                           tweetWithPermission(granted->asBool());
-                                                       }
-                                                   });
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(permission, this);
+    Sharing::listenForStoragePermission(this, [this](bool granted) { tweetWithPermission(granted); });
 }
 
 void ClearLayer::onEnterTransitionDidFinish()
@@ -385,11 +380,7 @@ void ClearLayer::tweet(const std::string& imagePath)
     char text[512];
     std::snprintf(text, sizeof text, "Level%d-%dをクリア！%s%s%s", manager->getCurrentLevel(),
                   manager->getCurrentStage(), "\nさくっと脳トレできる【Zupo】をやっています", "\n#Zupo", "\n");
-    if (imagePath.empty()) {
-        launchTwitterWithMessage(text);
-    } else {
-        launchTwitterWithImage(text, imagePath.c_str());
-    }
+    Sharing::share(text, imagePath);
 }
 
 // --- Score blocks, share picture, particles, review --------------------------------------------------------------

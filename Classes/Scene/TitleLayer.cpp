@@ -10,6 +10,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectLevelScene.h"
+#include "Scene/Sharing.h"
 #include "Scene/ShopScene.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
@@ -231,13 +232,7 @@ void TitleLayer::onEnter()
         sounds->pauseBackgroundMusic();
         PrivateUserDefault::setValue("isEnding", false);
     }
-    auto* permission = EventListenerCustom::create(PlatformEvents::PermissionsResultExternalStorage,
-                                                   [this](EventCustom* event) {
-                                                       if (const Value* granted = event->getValue()) {
-                                                           tweetWithPermission(granted->asBool());
-                                                       }
-                                                   });
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(permission, this);
+    Sharing::listenForStoragePermission(this, [this](bool granted) { tweetWithPermission(granted); });
 }
 
 void TitleLayer::onEnterTransitionDidFinish()
@@ -529,10 +524,5 @@ void TitleLayer::afterCaptured(bool succeeded, const std::string& path)
 
 void TitleLayer::tweet(const std::string& imagePath)
 {
-    const std::string text = std::string("さくっと脳トレできる【Zupo】をやっています") + "\n#Zupo" + "\n";
-    if (imagePath.empty()) {
-        launchTwitterWithMessage(text.c_str());
-    } else {
-        launchTwitterWithImage(text.c_str(), imagePath.c_str());
-    }
+    Sharing::share(std::string("さくっと脳トレできる【Zupo】をやっています") + "\n#Zupo" + "\n", imagePath);
 }
