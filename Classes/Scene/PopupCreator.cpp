@@ -4,12 +4,11 @@
 #include "App/LanguageManager.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/MenuItemSpriteFrame.h"
+#include "Utils/ModalLayer.h"
 #include "Utils/PictureHelper.h"
 
 #include "engine/base/Rect.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -80,10 +79,7 @@ void PopupCreator::baseInit()
     setContentSize(_visibleSize);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     // The popup's own menus are its children, so they are asked before this listener; it takes all the rest.
-    auto* swallowAll = EventListenerTouchOneByOne::create();
-    swallowAll->setSwallowTouches(true);
-    swallowAll->onTouchBegan = [](Touch*, Event*) { return true; };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(swallowAll, this);
+    ModalLayer::takeEveryTouch(this);
     _okCallback = nullptr;
     _cancelCallback = nullptr;
 }
