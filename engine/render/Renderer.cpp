@@ -144,7 +144,10 @@ void Renderer::beginFrame(const Size& windowSize)
 
 bool Renderer::endFrame(bool force)
 {
-    if (!force && !_targetDrawnSinceFrame && repeatsLastFrame()) {
+    PixelRect damage;
+    const FrameChange change =
+        force || _targetDrawnSinceFrame ? FrameChange::Whole : compareWithLastFrame(damage);
+    if (change == FrameChange::None) {
         _queue = Queue();
         _clearPending = false;
         return false;
@@ -152,40 +155,82 @@ bool Renderer::endFrame(bool force)
     _targetDrawnSinceFrame = false;
     _lastFrame = _queue;
     _lastFrameTarget = _target;
+    // A framebuffer object keeps the last frame, so only what changed is drawn again over it; a window's back
+    // buffer holds nothing certain after a swap.
+    _damageOnly = change == FrameChange::Part && !_context->isWindow();
+    _damage = damage;
     render();
+    _damageOnly = false;
+    glDisable(GL_SCISSOR_TEST);
     return true;
 }
 
-bool Renderer::repeatsLastFrame() const
+Renderer::PixelRect Renderer::pixelBounds(const Queue& queue, const Command& command) const
+{
+    const auto first = queue.vertices.begin() + static_cast<long>(command.firstVertex);
+    const auto last = first + static_cast<long>(command.vertexCount);
+    auto [minX, maxX] = std::minmax_element(first, last, [](const Vertex& a, const Vertex& b) { return a.x < b.x; });
+    auto [minY, maxY] = std::minmax_element(first, last, [](const Vertex& a, const Vertex& b) { return a.y < b.y; });
+    const float toPixelX = _target.pixelWidth / _target.size.width;
+    const float toPixelY = _target.pixelHeight / _target.size.height;
+    // A pixel is covered when its centre is inside; one more on each side keeps clear of rounding.
+    auto clamped = [](float value, int size) { return static_cast<int>(std::clamp(value, 0.0f, float(size))); };
+    PixelRect bounds;
+    bounds.left = clamped(std::floor(minX->x * toPixelX) - 1, _target.pixelWidth);
+    bounds.right = clamped(std::ceil(maxX->x * toPixelX) + 1, _target.pixelWidth);
+    bounds.bottom = clamped(std::floor(minY->y * toPixelY) - 1, _target.pixelHeight);
+    bounds.top = clamped(std::ceil(maxY->y * toPixelY) + 1, _target.pixelHeight);
+    return bounds;
+}
+
+Renderer::FrameChange Renderer::compareWithLastFrame(PixelRect& damage) const
 {
     const Target& last = _lastFrameTarget;
     if (_target.framebuffer != last.framebuffer || _target.pixelWidth != last.pixelWidth ||
         _target.pixelHeight != last.pixelHeight || _target.size.width != last.size.width ||
-        _target.size.height != last.size.height) {
-        return false;
+        _target.size.height != last.size.height || _target.size.width <= 0 || _target.size.height <= 0) {
+        return FrameChange::Whole;
     }
     const std::vector<Command>& now = _queue.commands;
     const std::vector<Command>& before = _lastFrame.commands;
-    if (now.size() != before.size() || _queue.vertices.size() != _lastFrame.vertices.size() ||
-        _queue.indices.size() != _lastFrame.indices.size()) {
-        return false;
-    }
+    if (now.size() != before.size()) return FrameChange::Whole;
+    bool damaged = false;
     for (std::size_t i = 0; i < now.size(); ++i) {
         const Command& a = now[i];
         const Command& b = before[i];
-        // What a custom command draws is its own, so a frame that has one is always drawn.
-        if (a.custom || b.custom) return false;
-        if (a.globalZOrder != b.globalZOrder || a.program != b.program || a.texture != b.texture ||
-            a.textureSerial != b.textureSerial || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
-            a.clip != b.clip || a.clipped != b.clipped || !(a.clipRect == b.clipRect)) {
-            return false;
+        // What a custom command draws is its own, so a frame that has one is always drawn whole; so is one whose
+        // clipping changed.
+        if (a.custom || b.custom || a.clip != b.clip) return FrameChange::Whole;
+        if (a.clip) {
+            if (a.clipped != b.clipped || !(a.clipRect == b.clipRect) || a.globalZOrder != b.globalZOrder) {
+                return FrameChange::Whole;
+            }
+            continue;
+        }
+        // Vertices are compared as bytes: a position that is the same number is the same picture.
+        const bool same =
+            a.globalZOrder == b.globalZOrder && a.program == b.program && a.texture == b.texture &&
+            a.textureSerial == b.textureSerial && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+            std::memcmp(&_queue.vertices[a.firstVertex], &_lastFrame.vertices[b.firstVertex],
+                        a.vertexCount * sizeof(Vertex)) == 0 &&
+            std::equal(_queue.indices.begin() + static_cast<long>(a.firstIndex),
+                       _queue.indices.begin() + static_cast<long>(a.firstIndex + a.indexCount),
+                       _lastFrame.indices.begin() + static_cast<long>(b.firstIndex));
+        if (same) continue;
+        // Both where it was and where it is now are drawn again.
+        for (const PixelRect& r : {pixelBounds(_queue, a), pixelBounds(_lastFrame, b)}) {
+            if (!damaged) {
+                damage = r;
+                damaged = true;
+                continue;
+            }
+            damage.left = std::min(damage.left, r.left);
+            damage.bottom = std::min(damage.bottom, r.bottom);
+            damage.right = std::max(damage.right, r.right);
+            damage.top = std::max(damage.top, r.top);
         }
     }
-    // Vertices are compared as bytes: a position that is the same number is the same picture.
-    const bool sameVertices = _queue.vertices.empty() ||
-                              std::memcmp(_queue.vertices.data(), _lastFrame.vertices.data(),
-                                          _queue.vertices.size() * sizeof(Vertex)) == 0;
-    return sameVertices && std::equal(_queue.indices.begin(), _queue.indices.end(), _lastFrame.indices.begin());
+    return damaged ? FrameChange::Part : FrameChange::None;
 }
 
 void Renderer::bindTarget(const Color4F* clearColor)
@@ -207,6 +252,7 @@ void Renderer::render()
     if (_clearPending && _savedTargets.empty()) {
         _clearPending = false;
         const Color4F black(0, 0, 0, 1);
+        if (_damageOnly) setScissor(nullptr);
         bindTarget(&black);
     }
     bool oneZ = std::all_of(commands.begin(), commands.end(),
@@ -320,16 +366,24 @@ bool Renderer::saveFrame(const std::string& fullPath) const
 void Renderer::setScissor(const Rect* windowRect)
 {
     flushBatch();
-    if (!windowRect || _target.size.width <= 0 || _target.size.height <= 0) {
+    // A frame drawn over the last one stays inside what changed, clipped or not.
+    const bool damageOnly = _damageOnly && _savedTargets.empty();
+    if (!damageOnly && (!windowRect || _target.size.width <= 0 || _target.size.height <= 0)) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    float sx = _target.pixelWidth / _target.size.width;
-    float sy = _target.pixelHeight / _target.size.height;
-    auto left = static_cast<GLint>(std::floor(windowRect->getMinX() * sx));
-    auto bottom = static_cast<GLint>(std::floor(windowRect->getMinY() * sy));
-    auto right = static_cast<GLint>(std::ceil(windowRect->getMaxX() * sx));
-    auto top = static_cast<GLint>(std::ceil(windowRect->getMaxY() * sy));
+    GLint left = damageOnly ? _damage.left : 0;
+    GLint bottom = damageOnly ? _damage.bottom : 0;
+    GLint right = damageOnly ? _damage.right : _target.pixelWidth;
+    GLint top = damageOnly ? _damage.top : _target.pixelHeight;
+    if (windowRect && _target.size.width > 0 && _target.size.height > 0) {
+        float sx = _target.pixelWidth / _target.size.width;
+        float sy = _target.pixelHeight / _target.size.height;
+        left = std::max(left, static_cast<GLint>(std::floor(windowRect->getMinX() * sx)));
+        bottom = std::max(bottom, static_cast<GLint>(std::floor(windowRect->getMinY() * sy)));
+        right = std::min(right, static_cast<GLint>(std::ceil(windowRect->getMaxX() * sx)));
+        top = std::min(top, static_cast<GLint>(std::ceil(windowRect->getMaxY() * sy)));
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 }

@@ -141,8 +141,19 @@ private:
     void flushBatch();
     bool isOpaque(const GLProgram* program, const Texture2D* texture, const Vertex* vertices,
                   std::size_t vertexCount) const;
-    /// Whether the queue draws what the last drawn frame drew.
-    bool repeatsLastFrame() const;
+    /// Pixels of the current target, [left, right) x [bottom, top).
+    struct PixelRect {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
+    };
+    enum class FrameChange { None, Part, Whole };
+    /// How the queue differs from what the last drawn frame drew; for `Part`, `damage` bounds every pixel whose
+    /// picture may differ.
+    FrameChange compareWithLastFrame(PixelRect& damage) const;
+    /// The pixels that `command` of `queue` may cover.
+    PixelRect pixelBounds(const Queue& queue, const Command& command) const;
 
     GLContext* _context;
     std::map<std::string, GLProgram*> _programs;
@@ -157,6 +168,9 @@ private:
     Queue _lastFrame;
     Target _lastFrameTarget;
     bool _targetDrawnSinceFrame = false;
+    // While a frame is drawn over the last one, only these pixels of it are drawn again.
+    bool _damageOnly = false;
+    PixelRect _damage;
 
     // The batch being gathered in `render`.
     GLProgram* _batchProgram = nullptr;
