@@ -120,6 +120,8 @@ private:
     };
 
     void bindTarget(const Color4F* clearColor);
+    /// The GL state every batch and custom command starts from.
+    void resetDrawState();
     void flushBatch();
 
     GLContext* _context;
