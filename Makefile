@@ -28,13 +28,18 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 ## Build and play the game (a window where there is a display, headless otherwise).
-## Without a display it plays 3 s of the title headless and prints where the last frame was saved.
+## Without a display it plays the whole game's tour headless, on a first run's store of its own, and prints the
+## folder of its screenshots.
+TOUR = $(CURDIR)/$(BUILD)/tour
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/desktop/zupo $(ARGS); \
 	else \
-	  $(BUILD)/desktop/zupo --headless --frames 180 --screenshot $(BUILD)/play.png $(ARGS) && \
-	  echo "no display: played 3 s headless; the last frame is $(CURDIR)/$(BUILD)/play.png"; \
+	  rm -rf $(TOUR) && mkdir -p $(TOUR) && \
+	  $(BUILD)/desktop/zupo_route --shots $(TOUR)/shots > $(TOUR)/tour.txt && \
+	  $(BUILD)/desktop/zupo --headless --script $(TOUR)/tour.txt --writable $(TOUR)/store $(ARGS) && \
+	  echo "no display: played the tour headless (title, daily gift, tutorial, level 1, stage 1-1 and back);" \
+	       "its screenshots are in $(TOUR)/shots"; \
 	fi
 
 ## Build and run every test twice: a normal build, then a sanitizer build.

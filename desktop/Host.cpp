@@ -7,8 +7,8 @@
 #include "Game/Data/DataHelper.h"
 #include "Game/Extension/B2DebugDrawLayer.h"
 #include "Game/Layer/GameLayer.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Game/Sprite/PhysicsSprite.h"
-#include "Rules/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/TileMapScene.h"
 
@@ -248,7 +248,7 @@ void startStage(int level, int stage)
     data->getMovesFromFile("resolve_easy.plist", false);
     GameManager::getInstance()->setCurrentLevel(level);
     GameManager::getInstance()->setCurrentStage(stage);
-    Director::getInstance()->runWithScene(GameScene::sceneWithGameMode(GameModeNormal));
+    Director::getInstance()->replaceScene(GameScene::sceneWithGameMode(GameModeNormal));
 }
 
 } // namespace
@@ -341,7 +341,6 @@ int runHost(const Options& options, const Script& script)
         Director::destroyInstance();
         Application::destroyInstance();
     }
-    JavaSide::stop();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     context.reset();

@@ -18,8 +18,6 @@ const char* const kIncentiveClass = "jp/morvelanti/Incentive/IncentiveManager";
 
 using CreateJavaVM = jint (*)(JavaVM**, void**, void*);
 
-JavaVM* s_started = nullptr;
-
 // $JAVA_HOME's libjvm first, so that a player can choose the JDK; then the one the build found.
 void* openJvmLibrary()
 {
@@ -65,18 +63,10 @@ JavaVM* JavaSide::start(const std::string& classPath)
         engine::log("zupo: the JavaVM did not start: running without the Java side");
         return nullptr;
     }
-    s_started = vm;
+    // The JavaVM lives until the process ends: a process cannot start a second one.
     engine::JniHelper::setJavaVM(vm);
     if (!registerNatives()) engine::log("zupo: the desktop Java classes are not on %s", classPath.c_str());
     return vm;
-}
-
-void JavaSide::stop()
-{
-    if (!s_started) return;
-    engine::JniHelper::setJavaVM(nullptr);
-    s_started->DestroyJavaVM();
-    s_started = nullptr;
 }
 
 bool JavaSide::registerNatives()

@@ -17,9 +17,6 @@ public:
     /// Starts the JavaVM with `classPath` (folders joined by ':'), attaches the engine to it and registers the
     /// natives; null, after one log line, when no libjvm loads or the JavaVM does not start.
     static JavaVM* start(const std::string& classPath);
-    /// Ends the JavaVM that `start` made, after detaching the engine from it (its threads stop, so that nothing of
-    /// it runs while the process ends); nothing when none was made.
-    static void stop();
     /// Registers the desktop classes' native methods with the library's exports; false when a class is missing.
     static bool registerNatives();
     /// Once per frame, on the engine thread: the Java side runs the simulated video completions that are due.

@@ -1,6 +1,6 @@
 #include "desktop/Options.h"
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "App/GameManager.h"
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Utils/TimerHelper.h"
 #include "engine/director/Director.h"
 #include "engine/platform/GLView.h"

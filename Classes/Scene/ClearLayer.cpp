@@ -5,7 +5,7 @@
 #include "Bridge/AnalyticsEvents.h"
 #include "Bridge/AppCallOuts.h"
 #include "Bridge/PlatformEvents.h"
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/RewardedVideo.h"

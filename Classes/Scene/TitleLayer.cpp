@@ -11,6 +11,7 @@
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/ShopScene.h"
+#include "Scene/TutorialLayer.h"
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
@@ -330,9 +331,12 @@ void TitleLayer::gameStart()
     gameStart(GameModeNormal);
 }
 
-void TitleLayer::openTutorial([[maybe_unused]] bool backToTitle)
+void TitleLayer::openTutorial(bool backToTitle)
 {
-    // The tutorial's scene comes here: TutorialLayer::create(), with setShouldBackToTitle(false) unless backToTitle.
+    TutorialLayer* tutorial = TutorialLayer::create();
+    if (!tutorial) return;
+    if (!backToTitle) tutorial->setShouldBackToTitle(false);
+    Director::getInstance()->replaceScene(tutorial);
 }
 
 void TitleLayer::openLevelSelect()

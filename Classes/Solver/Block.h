@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 /// Rows and columns of a solver board; the target leaves through the lower edge of row PuzzleRules::EXIT_ROW.
 constexpr int kBoardSize = PuzzleRules::BOARD_SIDE;

@@ -1,5 +1,5 @@
 #include "desktop/Script.h"
-#include "desktop/tests/route/RouteWriter.h"
+#include "desktop/route/RouteWriter.h"
 
 #include "App/GameManager.h"
 #include "Game/Layer/tests/PlayWorld.h"

@@ -1,6 +1,6 @@
 #include "StageLayout.h"
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 #include <cstdio>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 /// Which stage file and which stage of it the game plays at each place of its play order. The game plays the
 /// first 40 tile-map stages first; after them every fourth place takes the next tile-map stage and the three

@@ -1,7 +1,7 @@
 #include "Game/Data/DataHelper.h"
 
 #include "App/GameManager.h"
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

@@ -7,7 +7,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Game/Layer/InputLayer.h"
 #include "Game/Sprite/BlockSprite.h"
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"

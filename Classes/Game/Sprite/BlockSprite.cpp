@@ -1,6 +1,6 @@
 #include "Game/Sprite/BlockSprite.h"
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 #include "engine/director/Director.h"
 

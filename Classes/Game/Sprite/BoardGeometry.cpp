@@ -1,6 +1,6 @@
 #include "Game/Sprite/BoardGeometry.h"
 
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 
 BoardGeometry::BoardGeometry(const engine::Size& winSize, float blockScale)
     : winSize(winSize), widthBlock(40 * blockScale), sizeX(1.55f * blockScale), sizeY(1.55f * blockScale)

@@ -1,4 +1,4 @@
-#include "desktop/tests/route/RouteWriter.h"
+#include "desktop/route/RouteWriter.h"
 #include "desktop/tests/run/ProgramRun.h"
 
 #include "engine/testing/TempFolder.h"

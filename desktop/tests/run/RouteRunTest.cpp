@@ -1,10 +1,12 @@
-#include "desktop/tests/route/RouteWriter.h"
+#include "desktop/route/RouteWriter.h"
+#include "desktop/route/Tour.h"
 #include "desktop/tests/run/ProgramRun.h"
 
 #include "App/GameManager.h"
 #include "App/SoundManager.h"
 #include "Scene/TitleLayer.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
 #include "engine/testing/Harness.h"
@@ -45,23 +47,12 @@ protected:
 
     std::vector<std::pair<std::string, std::string>> env() const { return {{"XDG_DATA_HOME", folder.path() + "data"}}; }
 
-    /// A store in which the first run's tutorial has been seen.
-    void seedStore() const
-    {
-        std::filesystem::create_directories(storeFolder());
-        engine::testing::Harness::Options options;
-        options.writablePath = storeFolder();
-        engine::testing::Harness harness(options);
-        engine::UserDefault::getInstance()->setBoolForKey("should_show_tutorial", false);
-        engine::UserDefault::getInstance()->flush();
-    }
-
-    /// Reads the store the run left, as the next start of the game would.
+    /// Reads the store in `storeFolder`, as the next start of the game would.
     template <class Check>
-    void withStore(Check check) const
+    static void withStore(const std::string& storeFolder, Check check)
     {
         engine::testing::Harness::Options options;
-        options.writablePath = storeFolder();
+        options.writablePath = storeFolder;
         engine::testing::Harness harness(options);
         GameManager::destroyInstance();
         SoundManager::destroyInstance();
@@ -70,44 +61,19 @@ protected:
         SoundManager::destroyInstance();
     }
 
-    /// Title, level select, stage select of level 1, the loading overlay and its start, and the drags of stage
-    /// 1-1's hint; a screenshot after each step. Answers the screenshots' names.
-    std::vector<std::string> writeRouteToTheFirstClear(route::RouteWriter& route) const
+    /// The whole tour on a first run, in a fresh writable folder; the checks of its screenshots, its store and
+    /// (with the Java side) what it shared and reported.
+    void playTheTour(bool withJava)
     {
-        std::vector<std::string> shots;
-        auto shot = [&](const std::string& name) {
-            shots.push_back(folder.path() + "shots/" + name + ".png");
-            route.screenshot(shots.back());
-        };
-        route.comment("the title").wait(0.5);
-        shot("1-title");
-        route.tap(route.titleStartButton()).wait(0.5);
-        shot("2-level-select");
-        route.tap(route.levelButton(1)).wait(0.5);
-        shot("3-stage-select");
-        route.tap(route.stageButton(1, 1)).wait(0.5);
-        shot("4-loading");
-        route.wait(3.5).tap(route.loadingStartButton(1)).wait(0.5);
-        shot("5-play");
-        for (const route::RouteWriter::Drag& drag : route.hintDrags(1, 1)) {
-            route.drag(drag.from, drag.to, 0.2f).wait(0.2f);
-        }
-        route.comment("the clear sequence, then the record of the clear").wait(2.5);
-        shot("6-cleared");
-        return shots;
-    }
-
-    void playToTheFirstClear(const std::vector<std::string>& extraArgs)
-    {
-        seedStore();
         std::vector<std::string> shots;
         {
             route::RouteWriter route;
-            shots = writeRouteToTheFirstClear(route);
-            folder.writeFile("route.txt", route.text());
+            shots = route::writeTour(route, folder.path() + "shots");
+            folder.writeFile("tour.txt", route.text());
         }
-        std::vector<std::string> args{"--headless", "--script", "route.txt"};
-        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        const std::string store = folder.path() + "store/";
+        std::vector<std::string> args{"--headless", "--script", "tour.txt", "--writable", store};
+        if (!withJava) args.push_back("--no-java");
         const run::Result result = run::runProgram(args, folder.path(), env());
         ASSERT_EQ(result.status, 0) << result.output;
 
@@ -119,45 +85,78 @@ protected:
             EXPECT_NE(bytes, previous) << "the same picture as the step before";
             previous = bytes;
         }
-        ASSERT_TRUE(std::filesystem::exists(storeFolder() + engine::UserDefault::kFileName));
-        withStore([] {
-            GameManager* manager = GameManager::getInstance();
-            EXPECT_TRUE(manager->isClearStage(1, 1));
-            EXPECT_EQ(manager->getUnlockedStageByLevel(1), 4);
-            EXPECT_EQ(manager->getGameEndTimes(), 1);
+
+        const std::string storeFile = store + engine::UserDefault::kFileName;
+        ASSERT_TRUE(std::filesystem::exists(storeFile));
+        withStore(store, [&] {
+            const engine::ValueMap stored = engine::FileUtils::getInstance()->getValueMapFromFile(storeFile);
+            std::vector<std::string> cleared;
+            for (const auto& [key, value] : stored) {
+                if (key.size() > 6 && key.compare(key.size() - 6, 6, "_clear") == 0 && value.asBool()) {
+                    cleared.push_back(key);
+                }
+            }
+            EXPECT_EQ(cleared, std::vector<std::string>{"stage_1_level_1_clear"});
+            engine::UserDefault* values = engine::UserDefault::getInstance();
+            EXPECT_FALSE(values->getBoolForKey("should_show_tutorial", true));
+            EXPECT_EQ(values->getIntegerForKey("stage_unlocked_level_1", 0), 4);
+            EXPECT_EQ(values->getIntegerForKey("game_end_times", 0), 1);
+            EXPECT_EQ(values->getIntegerForKey("key_current_level", 0), 1);
+            EXPECT_EQ(values->getIntegerForKey("key_total_hint_coins", 0), 1);
+            EXPECT_EQ(values->getIntegerForKey("coin_reward", 0), 2);
+            EXPECT_EQ(stored.count("date_reward"), 1u);
         });
+
+        if (!withJava) {
+            EXPECT_EQ(result.output.find("java:"), std::string::npos) << result.output;
+            return;
+        }
+        // The Java side prints the shared text on standard output.
+        const std::string shared = "Level1-1をクリア！\nさくっと脳トレできる【Zupo】をやっています\n#Zupo\n";
+        EXPECT_NE(result.output.find(shared), std::string::npos) << result.output;
+        const std::vector<std::string> inOrder = {
+            "java: Zupo.onSceneEnter(1)",
+            "java: Zupo.reportFlurryWithEvent(\"T_GAME_START\")",
+            "java: Zupo.rankingReportScore(0, 1)",
+            "java: Zupo.reportFlurryWithEvent(\"E_TWITTER\")",
+            "java: Zupo.reportFlurryWithEvent(\"E_RETRY_BUTTON\")",
+            "java: Zupo.onSceneEnter(1)",
+        };
+        std::size_t at = 0;
+        for (const std::string& line : inOrder) {
+            at = result.output.find(line, at);
+            ASSERT_NE(at, std::string::npos) << "no " << line << " after the lines before it\n" << result.output;
+            at += line.size();
+        }
     }
 
     engine::testing::TempFolder folder;
 };
 
-TEST_F(RouteRunTest, FromTheTitleToTheFirstClearWithTheJavaSide)
+TEST_F(RouteRunTest, TheWholeGameFromAFirstRunsTitleAndBackWithTheJavaSide)
 {
-    playToTheFirstClear({});
+    playTheTour(true);
 }
 
-TEST_F(RouteRunTest, FromTheTitleToTheFirstClearWithoutJava)
+TEST_F(RouteRunTest, TheWholeGameFromAFirstRunsTitleAndBackWithoutJava)
 {
-    playToTheFirstClear({"--no-java"});
+    playTheTour(false);
 }
 
 TEST_F(RouteRunTest, AWayToTheBackgroundDuringPlayLeavesTheGamePausedUntilBackToGame)
 {
-    seedStore();
     const std::string playing = folder.path() + "playing.png";
     const std::string away = folder.path() + "after-background.png";
     const std::string back = folder.path() + "back-to-game.png";
     {
         route::RouteWriter route;
-        route.wait(0.5).tap(route.titleStartButton()).wait(0.5);
-        route.tap(route.levelButton(1)).wait(0.5).tap(route.stageButton(1, 1)).wait(4);
-        route.tap(route.loadingStartButton(1)).wait(0.5).screenshot(playing);
+        route.wait(0.5).screenshot(playing);
         route.background().wait(1).foreground().wait(0.5).screenshot(away);
         route.tap(route.backToGameButton(1, 1)).wait(0.5).screenshot(back);
         folder.writeFile("route.txt", route.text());
     }
     const run::Result result =
-        run::runProgram({"--headless", "--no-java", "--script", "route.txt"}, folder.path(), env());
+        run::runProgram({"--headless", "--no-java", "--stage", "1-1", "--script", "route.txt"}, folder.path(), env());
     ASSERT_EQ(result.status, 0) << result.output;
     const float played = brightness(playing);
     EXPECT_LT(brightness(away), played * 0.8f) << "the pause overlay dims the screen";
@@ -166,7 +165,6 @@ TEST_F(RouteRunTest, AWayToTheBackgroundDuringPlayLeavesTheGamePausedUntilBackTo
 
 TEST_F(RouteRunTest, TheSoundSwitchTurnedOffStaysOffInTheNextRun)
 {
-    seedStore();
     {
         route::RouteWriter route;
         route.wait(0.5).tap(route.titleSoundSwitch()).wait(0.2);
@@ -174,7 +172,7 @@ TEST_F(RouteRunTest, TheSoundSwitchTurnedOffStaysOffInTheNextRun)
     }
     ASSERT_EQ(run::runProgram({"--headless", "--no-java", "--script", "switch.txt"}, folder.path(), env()).status, 0);
     ASSERT_EQ(run::runProgram({"--headless", "--no-java", "--frames", "30"}, folder.path(), env()).status, 0);
-    withStore([] {
+    withStore(storeFolder(), [] {
         EXPECT_FALSE(SoundManager::getInstance()->isSoundEnable());
         EXPECT_FALSE(SoundManager::getInstance()->isBackgroundMusicEnable());
         // The next title shows the switch off.

@@ -12,7 +12,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Game/Sprite/BoardGeometry.h"
-#include "Rules/PuzzleRules.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Scene/GameScene.h"
 #include "Utils/GameViewHelper.h"
 

@@ -4,6 +4,7 @@
 #include "Bridge/ExportedCallbacks.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/ShopScene.h"
+#include "Scene/TutorialLayer.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -116,44 +117,52 @@ TEST_F(TitleCallOutsTest, TheHouseAdPictureOpensThePromotedPageAndTheCloseSendsT
     EXPECT_EQ(world.takeSounds(), Calls{});
 }
 
-// The buttons play their sound and send their event; those whose screens are not wired yet are followed up to
-// their call site, and start once the tutorial is seen opens level select.
+// The buttons play their sound and send their event, then open their screen: start opens the tutorial on the
+// first run (ending in level select) and level select once it is seen; help replays the tutorial (ending on the
+// title).
 TEST_F(TitleCallOutsTest, TheNavigationButtonsPlayTheirSoundAndSendTheirEvent)
 {
+    enum class Opens { TutorialToLevelSelect, TutorialToTitle, LevelSelect, Shop };
     struct Press {
         const char* name;
         std::function<engine::MenuItem*()> button;
         bool tutorialSeen;
         Calls events;
-        bool opensLevelSelect = false;
-        /// The shop's scene takes over from the title.
-        bool opensShop = false;
+        Opens opens;
     };
     const Press presses[] = {
         {"start on the first run", [this] { return world.startButton(); }, false,
-         {"reportFlurryWithEvent T_GAME_START"}},
+         {"reportFlurryWithEvent T_GAME_START"}, Opens::TutorialToLevelSelect},
         {"start once the tutorial is seen", [this] { return world.startButton(); }, true,
-         {"reportFlurryWithEvent T_GAME_START"}, true},
-        {"help", [this] { return world.helpButton(); }, false, {"reportFlurryWithEvent T_HELP"}},
-        {"shop", [this] { return world.shopButton(); }, false, {}, false, true},
-        {"coin", [this] { return world.coinButton(); }, false, {}, false, true},
+         {"reportFlurryWithEvent T_GAME_START"}, Opens::LevelSelect},
+        {"help", [this] { return world.helpButton(); }, true, {"reportFlurryWithEvent T_HELP"},
+         Opens::TutorialToTitle},
+        {"shop", [this] { return world.shopButton(); }, false, {}, Opens::Shop},
+        {"coin", [this] { return world.coinButton(); }, false, {}, Opens::Shop},
     };
     for (const Press& press : presses) {
         world.manager()->setShouldShowTutorial(!press.tutorialSeen);
-        TitleLayer* title = openQuietly();
+        openQuietly();
         world.tap(press.button());
         EXPECT_EQ(world.takeSounds(), Calls{play::kButtonSound}) << press.name;
         EXPECT_EQ(TestJavaVM::takeCalls(), press.events) << press.name;
-        // The title never clears the tutorial flag.
+        // The title never clears the tutorial flag: the tutorial does, once entered.
         EXPECT_EQ(world.manager()->shouldShowTutorial(), !press.tutorialSeen) << press.name;
         world.harness.step();
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (press.opensLevelSelect) {
+        auto* tutorial = dynamic_cast<TutorialLayer*>(running);
+        switch (press.opens) {
+        case Opens::TutorialToLevelSelect:
+        case Opens::TutorialToTitle:
+            ASSERT_NE(tutorial, nullptr) << press.name;
+            EXPECT_EQ(tutorial->getShouldBackToTitle(), press.opens == Opens::TutorialToTitle) << press.name;
+            break;
+        case Opens::LevelSelect:
             EXPECT_NE(dynamic_cast<SelectLevelScene*>(running), nullptr) << press.name;
-        } else if (press.opensShop) {
+            break;
+        case Opens::Shop:
             EXPECT_NE(dynamic_cast<ShopScene*>(running->getChildByTag(1)), nullptr) << press.name;
-        } else {
-            EXPECT_EQ(running, title) << press.name;
+            break;
         }
     }
 }

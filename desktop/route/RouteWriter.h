@@ -39,6 +39,7 @@ public:
     RouteWriter& background();
     RouteWriter& foreground();
     RouteWriter& comment(const std::string& text);
+    RouteWriter& quit();
     /// The script so far.
     std::string text() const { return _text.str(); }
 
@@ -46,13 +47,20 @@ public:
     engine::Vec2 titleStartButton();
     /// The title's sound switch, the first item of its lower menu.
     engine::Vec2 titleSoundSwitch();
+    /// The title's daily gift, and the close button of the popup that claiming it opens.
+    engine::Vec2 titleGiftButton();
+    engine::Vec2 giftPopupCloseButton();
     engine::Vec2 levelButton(int level);
+    engine::Vec2 levelSelectBackButton();
+    engine::Vec2 stageSelectBackButton(int level);
     engine::Vec2 stageButton(int level, int stage);
     /// The loading overlay's start button (over stage select of `level`).
     engine::Vec2 loadingStartButton(int level);
     /// The play scene's pause button and the pause overlay's back-to-game button.
     engine::Vec2 pauseButton(int level, int stage);
     engine::Vec2 backToGameButton(int level, int stage);
+    /// The pause overlay's button to stage select.
+    engine::Vec2 pauseStageSelectButton(int level, int stage);
     /// The result screen's share and next-stage buttons after a clear of `level`, `stage`.
     engine::Vec2 resultShareButton(int level, int stage);
     engine::Vec2 resultNextStageButton(int level, int stage);
@@ -64,6 +72,9 @@ public:
         engine::Vec2 to;
     };
     std::vector<Drag> hintDrags(int level, int stage);
+    /// The tutorial's three drags, from its pieces as laid out (they stand still until their step): the vertical
+    /// car up to the player's row, the horizontal car to the left end, the player's car down past the pointer.
+    std::vector<Drag> tutorialDrags();
 
     /// The middle of `node` in window points.
     static engine::Vec2 centerOf(const engine::Node* node);

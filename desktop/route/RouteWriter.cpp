@@ -1,4 +1,4 @@
-#include "desktop/tests/route/RouteWriter.h"
+#include "desktop/route/RouteWriter.h"
 
 #include "App/ApplicationDelegate.h"
 #include "App/GameManager.h"
@@ -10,8 +10,10 @@
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
 #include "Scene/TitleLayer.h"
+#include "Scene/TutorialLayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
@@ -128,6 +130,12 @@ RouteWriter& RouteWriter::comment(const std::string& text)
     return *this;
 }
 
+RouteWriter& RouteWriter::quit()
+{
+    _text << "quit\n";
+    return *this;
+}
+
 Vec2 RouteWriter::centerOf(const Node* node)
 {
     const engine::Size& size = node->getContentSize();
@@ -144,6 +152,40 @@ Vec2 RouteWriter::titleSoundSwitch()
 {
     Node* menu = need(_screens->show(TitleLayer::scene())->getChildByTag(7), "lower menu");
     return centerOf(need(menu->getChildren().at(0), "sound switch"));
+}
+
+Vec2 RouteWriter::titleGiftButton()
+{
+    Node* menu = need(_screens->show(TitleLayer::scene())->getChildByTag(9), "coin and gift menu");
+    return centerOf(need(menu->getChildren().at(1), "gift button"));
+}
+
+Vec2 RouteWriter::giftPopupCloseButton()
+{
+    // A title that replaces a title loses its sheet to the old one's exit, which the game never does.
+    _screens->show(engine::Scene::create());
+    auto* title = dynamic_cast<TitleLayer*>(_screens->show(TitleLayer::scene()));
+    if (!title) throw std::runtime_error("route: no title screen");
+    title->giftTouched(nullptr);
+    _screens->harness.step();
+    Node* popup = need(title->getChildByTag(24), "daily gift popup");
+    for (Node* child : popup->getChildren()) {
+        if (auto* menu = dynamic_cast<engine::Menu*>(child)) return centerOf(need(menu->getChildren().at(0), "close"));
+    }
+    throw std::runtime_error("route: no close button on the daily gift popup");
+}
+
+Vec2 RouteWriter::levelSelectBackButton()
+{
+    Node* menu = need(_screens->show(SelectLevelScene::create())->getChildByTag(3), "back menu");
+    return centerOf(need(menu->getChildren().at(0), "back button"));
+}
+
+Vec2 RouteWriter::stageSelectBackButton(int level)
+{
+    _screens->goTo(level, 1);
+    Node* menu = need(_screens->show(SelectStageScene::create())->getChildByTag(6), "back menu");
+    return centerOf(need(menu->getChildren().at(0), "back button"));
 }
 
 Vec2 RouteWriter::levelButton(int level)
@@ -207,16 +249,32 @@ Vec2 RouteWriter::pauseButton(int level, int stage)
     return centerOf(menus[1]->getChildren().at(0));
 }
 
-Vec2 RouteWriter::backToGameButton(int level, int stage)
+namespace {
+
+/// The item `index` of the pause overlay's menu over a play scene of the current stage.
+Vec2 pauseMenuButton(engine::testing::Harness& harness, std::size_t index)
 {
-    _screens->goTo(level, stage);
-    GameScene* scene = playScene(_screens->harness);
+    GameScene* scene = playScene(harness);
     scene->pauseGame(false);
     Node* overlay = need(scene->getChildByTag(303), "pause overlay");
     auto* menu = dynamic_cast<engine::Menu*>(need(overlay->getChildByTag(7), "pause menu"));
-    Vec2 point = centerOf(menu->getChildren().at(1));
+    Vec2 point = RouteWriter::centerOf(need(menu->getChildren().at(index), "pause menu button"));
     engine::Director::getInstance()->resume();
     return point;
+}
+
+} // namespace
+
+Vec2 RouteWriter::backToGameButton(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    return pauseMenuButton(_screens->harness, 1);
+}
+
+Vec2 RouteWriter::pauseStageSelectButton(int level, int stage)
+{
+    _screens->goTo(level, stage);
+    return pauseMenuButton(_screens->harness, 0);
 }
 
 namespace {
@@ -267,6 +325,28 @@ std::vector<RouteWriter::Drag> RouteWriter::hintDrags(int level, int stage)
         row = move.getY();
     }
     return drags;
+}
+
+std::vector<RouteWriter::Drag> RouteWriter::tutorialDrags()
+{
+    TutorialLayer* tutorial = _screens->show(TutorialLayer::create());
+    // The pieces share tag 4: the fixed block, the horizontal car, the vertical car.
+    std::vector<Node*> pieces;
+    for (Node* child : tutorial->getChildren()) {
+        if (child->getTag() == 4) pieces.push_back(child);
+    }
+    if (pieces.size() != 3) throw std::runtime_error("route: the tutorial has not its three pieces");
+    const Node* horizontal = pieces[1];
+    const Node* vertical = pieces[2];
+    const Node* player = need(tutorial->getChildByTag(3), "tutorial player's car");
+    const engine::Rect board = need(tutorial->getChildByTag(1), "tutorial board")->getBoundingBox();
+    const float playerHeight = player->getBoundingBox().size.height;
+    const float horizontalWidth = horizontal->getBoundingBox().size.width;
+    // The step-5 pointer bobs above the middle of the board, 10 up: the car's bottom goes well below it.
+    const float playerBelowPointer = board.getMidY() + 10 - playerHeight;
+    return {{vertical->getPosition(), Vec2(vertical->getPositionX(), player->getPositionY())},
+            {horizontal->getPosition(), Vec2(board.getMinX() + 6 + horizontalWidth / 2, horizontal->getPositionY())},
+            {player->getPosition(), Vec2(player->getPositionX(), playerBelowPointer)}};
 }
 
 } // namespace route
