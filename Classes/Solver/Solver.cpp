@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 #include <utility>
 
 Solver::Solver(Board start)
@@ -9,6 +10,104 @@ Solver::Solver(Board start)
     // The solution chain ends at the first board whose parentKey is "", and the start board is found under "".
     assert(start.boardKey.empty() && start.parentKey.empty());
     frontier.push_back(std::move(start));
+}
+
+void Solver::solve(int mode)
+{
+    const bool packable = frontier.size() == 1 && visited.empty() && frontier.front().boardKey.empty() &&
+                          frontier.front().parentKey.empty() && BoardLayout::fits(frontier.front());
+    if (!packable) {
+        searchBoards(mode);
+        return;
+    }
+    visited.usePacked(std::make_shared<const BoardLayout>(frontier.front()));
+    switch (visited.layout().words()) {
+    case 1: mode == 0 ? breadthFirst<1>() : depthFirst<1>(); break;
+    case 2: mode == 0 ? breadthFirst<2>() : depthFirst<2>(); break;
+    default: mode == 0 ? breadthFirst<3>() : depthFirst<3>(); break;
+    }
+}
+
+bool Solver::endsAt(const std::uint64_t* position, std::uint64_t occupied, std::uint32_t parent)
+{
+    if (visited.layout().isCompleted(position, occupied)) {
+        solutionSteps = visited.boardsBackFrom(position, parent);
+        exploredCount = static_cast<int>(visited.size());
+        visited.clear();
+        return true;
+    }
+    if (maxExplored != 0 && visited.size() >= maxExplored) {
+        stoppedAtBound = true;
+        return true;
+    }
+    return false;
+}
+
+// Breadth-first, a position is expanded once, from the copy queued first, so the search queues each position
+// once: the entries past those expanded are the frontier, in order, and each is linked to the board that
+// queued it first, as a queue of copies skipped when met again would have it.
+template <int Words>
+void Solver::breadthFirst()
+{
+    const BoardLayout& layout = visited.layout();
+    std::uint64_t start[Words];
+    layout.pack(frontier.front(), start);
+    frontier.clear();
+    visited.add<Words>(start, VisitedBoards::NO_ENTRY, true);
+    for (std::uint32_t current = 0; current < visited.entries(); ++current) {
+        std::uint64_t position[Words];
+        std::copy(visited.position(current), visited.position(current) + Words, position);
+        const std::uint64_t occupied = layout.occupied(position);
+        if (endsAt(position, occupied, visited.parent(current))) {
+            return;
+        }
+        layout.forEachMove<Words>(position, occupied, [this, current](const std::uint64_t* child, int) {
+            visited.addIfNew<Words>(child, current);
+        });
+        visited.markExpanded();
+    }
+}
+
+// Depth-first, the same position can wait in the stack several times, and the copy pushed last is expanded,
+// with its own parent: the stack keeps every copy, and a copy met once its position was expanded is skipped. A
+// copy is its parent's entry and the move from there, one word whatever the size of a position.
+template <int Words>
+void Solver::depthFirst()
+{
+    const BoardLayout& layout = visited.layout();
+    constexpr std::uint64_t kStart = ~std::uint64_t{0};
+    std::uint64_t start[Words];
+    layout.pack(frontier.front(), start);
+    frontier.clear();
+    std::vector<std::uint64_t> stack{kStart};
+    while (!stack.empty()) {
+        const std::uint64_t top = stack.back();
+        stack.pop_back();
+        std::uint64_t position[Words];
+        std::uint32_t parent = VisitedBoards::NO_ENTRY;
+        if (top == kStart) {
+            std::copy(start, start + Words, position);
+        } else {
+            parent = static_cast<std::uint32_t>(top >> 8);
+            std::copy(visited.position(parent), visited.position(parent) + Words, position);
+            layout.applyMove(position, static_cast<int>(top & 0xFF));
+            if (visited.find<Words>(position) != VisitedBoards::NO_ENTRY) {
+                continue;
+            }
+        }
+        const std::uint64_t occupied = layout.occupied(position);
+        if (endsAt(position, occupied, parent)) {
+            return;
+        }
+        const std::uint64_t self = visited.entries();
+        layout.forEachMove<Words>(position, occupied, [this, &stack, self](const std::uint64_t* child, int move) {
+            if (visited.find<Words>(child) == VisitedBoards::NO_ENTRY) {
+                stack.push_back(self << 8 | static_cast<std::uint64_t>(move));
+            }
+        });
+        visited.add<Words>(position, parent, top == kStart);
+        visited.markExpanded();
+    }
 }
 
 namespace {
@@ -30,7 +129,7 @@ std::string keyAfterMove(Board& board, int blockIndex, int direction)
 
 } // namespace
 
-void Solver::solve(int mode)
+void Solver::searchBoards(int mode)
 {
     while (!frontier.empty()) {
         Board current = std::move(frontier.front());
@@ -40,8 +139,7 @@ void Solver::solve(int mode)
         // would queue its own unexpanded children once more: the frontier then grows with the number of paths
         // rather than of positions, and a later copy reached by a longer path would replace the stored parent.
         // Expanding each position once keeps the search finite and breadth-first answers shortest.
-        const auto slot = visited.lower_bound(current.boardKey);
-        if (slot != visited.end() && slot->first == current.boardKey) {
+        if (visited.count(current.boardKey) != 0) {
             continue;
         }
         if (current.isCompleted()) {
@@ -75,7 +173,7 @@ void Solver::solve(int mode)
         }
 
         std::string key = current.boardKey;
-        visited.emplace_hint(slot, std::move(key), std::move(current));
+        visited.store(key, std::move(current));
     }
 }
 
@@ -97,17 +195,15 @@ void Solver::constructSolutionSteps(Board finalBoard)
     std::string key = finalBoard.parentKey;
     solutionSteps.push_back(std::move(finalBoard));
     while (!key.empty()) {
-        auto entry = visited.find(key);
         // Every parent was expanded, and so stored, before its child was created.
-        assert(entry != visited.end());
-        // The chain never meets an entry twice, and visited is emptied below, so the board can be moved out.
-        solutionSteps.push_back(std::move(entry->second));
+        assert(visited.count(key) != 0);
+        solutionSteps.push_back(visited[key]);
         key = solutionSteps.back().parentKey;
     }
     exploredCount = static_cast<int>(visited.size());
     if (!visited.empty()) {
         // The start board, stored under "", the smallest key.
-        solutionSteps.push_back(std::move(visited.begin()->second));
+        solutionSteps.push_back(visited[visited.firstKey()]);
     }
     visited.clear();
 }

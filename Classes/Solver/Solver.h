@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Board.h"
+#include "VisitedBoards.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,11 @@
 class Solver {
 public:
     int exploredCount = 0;             // entries of `visited` when the solution was found
-    std::map<std::string, Board> visited; // expanded boards by boardKey; emptied once a solution is built
-    std::deque<Board> frontier;          // boards waiting to be expanded
-    std::vector<Board> solutionSteps;    // final board first, start board last; empty when there is none
-    std::size_t maxExplored = 0;         // the search stops once this many boards are expanded; 0: no bound
-    bool stoppedAtBound = false;         // set when it did, with no solution found
+    VisitedBoards visited;             // expanded boards by boardKey; emptied once a solution is built
+    std::deque<Board> frontier;        // boards waiting to be expanded: the start board until `solve` runs
+    std::vector<Board> solutionSteps;  // final board first, start board last; empty when there is none
+    std::size_t maxExplored = 0;       // the search stops once this many boards are expanded; 0: no bound
+    bool stoppedAtBound = false;       // set when it did, with no solution found
 
     /// The start board is expected with both keys empty, as `Board::populateBoard` leaves a fresh board.
     explicit Solver(Board start);
@@ -28,4 +29,16 @@ public:
     Board createMovedInstance(const Board& parent, int blockIndex, int direction) const;
     /// Follows parentKey from finalBoard back to the start board into `solutionSteps`.
     void constructSolutionSteps(Board finalBoard);
+
+private:
+    // Over packed positions of Words machine words, for a start board that `BoardLayout` fits.
+    template <int Words>
+    void breadthFirst();
+    template <int Words>
+    void depthFirst();
+    // Builds the solution when the position (packed, with its occupied cells and its parent's entry) lets the
+    // target out, or stops at the bound: whether the search ends here.
+    bool endsAt(const std::uint64_t* position, std::uint64_t occupied, std::uint32_t parent);
+    // Over whole boards, for any other start board.
+    void searchBoards(int mode);
 };

@@ -20,8 +20,9 @@ const int kExitNoSolution = 1;
 const int kExitBadInput = 2;
 const int kExitStopped = 3;
 
-// About 1 KB a board explored, with the boards still queued: the default keeps the search under about 1 GB.
-const std::size_t kDefaultMaxBoards = 800000;
+// About 35 bytes a board explored breadth-first and 100 depth-first, with the boards still queued: the default
+// keeps the search well under 1 GB.
+const std::size_t kDefaultMaxBoards = 5000000;
 
 const char* const kUsage =
     "usage: solve [--dfs] [--moves] [--max-boards N] [FILE]\n"
@@ -29,7 +30,7 @@ const char* const kUsage =
     "\"x,y,type,kind,length\" or the solver's export lines \"row col length h|v\".\n"
     "  --dfs     search depth-first (a solution, not the shortest); breadth-first otherwise\n"
     "  --moves   one line \"block,x,y\" per move instead of a printout of every board\n"
-    "  --max-boards N  stop after exploring N boards (default 800000, under 1 GB)\n"
+    "  --max-boards N  stop after exploring N boards (default 5000000, under 1 GB)\n"
     "Exit status: 0 solved, 1 no solution, 2 bad input, 3 stopped at the bound or out of memory.\n";
 
 bool readBound(const std::string& text, std::size_t& bound)

@@ -331,6 +331,127 @@ INSTANTIATE_TEST_SUITE_P(Published, SolverFixtureTest,
                              return std::string(info.param.name);
                          });
 
+// Rows of one-cell cars from row 3 down, each row with one gap next to the target's column, under a one-cell
+// target at the top: 25 blocks, two words of a packed position.
+Board oneCellRows()
+{
+    std::vector<Block> blocks{Block(1, 0, 3, 1, 'v')};
+    for (int row = 3; row < kBoardSize; ++row) {
+        const int gap = row % 2 == 0 ? 2 : 4;
+        for (int col = 0; col < kBoardSize; ++col) {
+            if (col != gap) {
+                blocks.emplace_back(static_cast<int>(blocks.size()) + 1, row, col, 1, 'h');
+            }
+        }
+    }
+    Board board;
+    board.populateBoard(blocks);
+    return board;
+}
+
+// 43 blocks, three words of a packed position: one-cell cars on every cell but the target's column under row 1
+// and the cell right of the last car, which stands under the target and has to move there.
+Board nearlyFullBoard()
+{
+    std::vector<Block> blocks{Block(1, 0, 3, 1, 'v')};
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int col = 0; col < kBoardSize; ++col) {
+            const bool open = (col == 3 && row >= 1) || (row == 1 && col == 4);
+            if (!open && !(row == 0 && col == 3)) {
+                blocks.emplace_back(static_cast<int>(blocks.size()) + 1, row, col, 1, 'v');
+            }
+        }
+    }
+    blocks.emplace_back(static_cast<int>(blocks.size()) + 1, 1, 3, 1, 'h');
+    Board board;
+    board.populateBoard(blocks);
+    return board;
+}
+
+// The same board with one more block, far off the board: it never shows in the grid and never moves, so the
+// search is the same, but the board is searched as whole boards rather than packed positions.
+Board withBlockOffTheBoard(const Board& start)
+{
+    Board board = start;
+    board.populateBoard({Block(static_cast<int>(start.blocks.size()) + 2, 20, 0, 2, 'h')});
+    return board;
+}
+
+struct PackedCase {
+    const char* name;
+    Board start;
+    int words;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PackedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PackedSearchTest : public testing::TestWithParam<PackedCase> {};
+
+TEST_P(PackedSearchTest, AgreesWithTheSearchOverWholeBoards)
+{
+    const Board& start = GetParam().start;
+    ASSERT_TRUE(BoardLayout::fits(start));
+    EXPECT_EQ(BoardLayout(start).words(), GetParam().words);
+    for (int mode : {0, 1}) {
+        Solver packed(start);
+        packed.solve(mode);
+        Solver whole(withBlockOffTheBoard(start));
+        whole.solve(mode);
+        ASSERT_FALSE(packed.solutionSteps.empty()) << "mode " << mode;
+        EXPECT_EQ(packed.exploredCount, whole.exploredCount) << "mode " << mode;
+        ASSERT_EQ(packed.solutionSteps.size(), whole.solutionSteps.size()) << "mode " << mode;
+        for (size_t k = 0; k < packed.solutionSteps.size(); ++k) {
+            const Board& a = packed.solutionSteps[k];
+            const Board& b = whole.solutionSteps[k];
+            EXPECT_EQ(a.getHash(), b.getHash()) << "mode " << mode << ", board " << k;
+            EXPECT_EQ(a.boardKey, b.boardKey) << "mode " << mode << ", board " << k;
+            EXPECT_EQ(a.parentKey, b.parentKey) << "mode " << mode << ", board " << k;
+            EXPECT_EQ(a.blocks.size() + 1, b.blocks.size());
+        }
+        expectPlayableSolution(packed, start);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, PackedSearchTest,
+                         testing::Values(PackedCase{"OneWord", boardFromPicture(kPublished80Steps), 1},
+                                         PackedCase{"TwoWords", oneCellRows(), 2},
+                                         PackedCase{"ThreeWords", nearlyFullBoard(), 3}),
+                         [](const testing::TestParamInfo<PackedCase>& info) { return std::string(info.param.name); });
+
+TEST(SolverTest, BoardsQueuedButNotExpandedAreNotVisited)
+{
+    // Every position of the walled-in board: the target's bottom row 1 to 5, car B's left column 2 to 5.
+    std::vector<std::string> keys;
+    for (int row = 1; row <= 5; ++row) {
+        for (int col = 2; col <= 5; ++col) {
+            Board board;
+            board.populateBoard({Block(1, row, 1, 2, 'v'), Block(2, 6, col, 2, 'h')});
+            board.insert(Block(3, 6, 1, 1, 'h'), -1);
+            keys.push_back(board.getHash());
+        }
+    }
+    Solver solver(walledInBoard());
+    solver.maxExplored = 7;
+    solver.solve(0);
+    size_t visitedKeys = solver.visited.count("");
+    for (const std::string& key : keys) {
+        if (solver.visited.count(key) == 0) {
+            EXPECT_EQ(solver.visited[key].getHash(), Board().getHash()) << "no board under an unvisited key";
+            continue;
+        }
+        ++visitedKeys;
+        const Board board = solver.visited[key];
+        EXPECT_EQ(board.boardKey, key);
+        EXPECT_EQ(board.getHash(), key);
+        EXPECT_EQ(solver.visited.count(board.parentKey), 1u) << "its parent was expanded before it";
+    }
+    EXPECT_EQ(visitedKeys, 7u);
+}
+
 TEST(SolverTest, MovedInstanceLinksToItsParent)
 {
     const Solver solver(boardFromPicture(kTwoMoves));
