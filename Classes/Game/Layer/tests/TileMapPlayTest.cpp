@@ -4,6 +4,7 @@
 #include "Game/Layer/tests/TileMapWorld.h"
 
 #include "Game/Extension/ContactListener.h"
+#include "Game/Sprite/BlockSprite.h"
 #include "Game/Sprite/CellSprite.h"
 #include "Game/Sprite/EnemyBodySprite.h"
 #include "Game/Sprite/PlayerBodySprite.h"
@@ -532,6 +533,10 @@ TEST_F(TileMapPlayTest, WithoutAPlayersCarOrAGoalTheStagePlays)
         build(map);
         ASSERT_EQ(layer->getEnemies().size(), 1u);
         EXPECT_EQ(layer->getPlayerBody() == nullptr, std::string(missing) == "player");
+        // Without the player's car the hint pieces have no scale to take.
+        if (!layer->getPlayerBody()) {
+            for (BlockSprite* piece : layer->getHintBlocks()) EXPECT_FLOAT_EQ(piece->getScale(), 1);
+        }
         // The block within a third of a cell still stops the car going down.
         const Vec2 middle = middleOf(boxOf(car(0)));
         world.harness.touchDown(window(middle));
