@@ -41,7 +41,9 @@ class TMXTiledMap;
 /// The tile-map play layer: a stage built from a tile map whose cars and blocks are bodies of a physics world.
 ///
 /// It is constructed directly and then `init`ed (board node, world, input layer); its user then calls
-/// `initHeader` and `initMap`, and puts it into a `GameScene` at tag 2, which starts it on the first frame.
+/// `initHeader`, `initMap` and `initHintBoard`, and puts it into a `GameScene` at tag 2, which starts it on the
+/// first frame. From then on fixed physics steps run every frame: a car is dragged along its axis by a mouse
+/// joint, snapped onto a cell when released, and each move that changes its cell is recorded for undo.
 /// `generateSolveList` converts the tile maps into stage lines and needs only a constructed layer.
 ///
 /// The layer owns its world, contact listener and body sprites, and frees them when it goes.
