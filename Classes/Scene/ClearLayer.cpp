@@ -10,6 +10,7 @@
 #include "Scene/PopupCreator.h"
 #include "Scene/RewardedVideo.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/Sharing.h"
 #include "Scene/ShopScene.h"
 #include "Scene/TitleLayer.h"
 #include "Utils/CommonFunction.h"
@@ -81,11 +82,6 @@ constexpr int kCoinStageStep = 20;
 constexpr int kGameEndsBeforeOffer = 3;
 constexpr float kOfferDelay = 0.5f;
 constexpr float kReviewDelay = 0.1f;
-
-void playSound(const char* file)
-{
-    CommonFunction::myEffectPlayWithFile(file);
-}
 
 MenuItemSpriteFrame* button(const char* picture, ClearLayer* layer, void (ClearLayer::*handler)(Ref*))
 {
@@ -242,13 +238,7 @@ void ClearLayer::onEnter()
         mark->setVisible(_scorePoint > 0 && _scorePoint >= GameScene::getBestPoint(_gameMode, 1));
         if (mark->isVisible()) scheduleOnce(&ClearLayer::callReviewPopup, kReviewDelay);
     }
-    auto* permission = EventListenerCustom::create(PlatformEvents::PermissionsResultExternalStorage,
-                                                   [this](EventCustom* event) {
-                                                       if (const Value* granted = event->getValue()) {
-                                                           tweetWithPermission(granted->asBool());
-                                                       }
-                                                   });
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(permission, this);
+    Sharing::listenForStoragePermission(this, [this](bool granted) { tweetWithPermission(granted); });
 }
 
 void ClearLayer::onEnterTransitionDidFinish()
@@ -330,7 +320,7 @@ Node* ClearLayer::getNewRecord() const
 void ClearLayer::leaveWith(const char* event)
 {
     SoundManager::getInstance()->stopBackgroundMusic();
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(event);
 }
 
@@ -365,14 +355,14 @@ void ClearLayer::selectTouched(Ref*)
 
 void ClearLayer::shopTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     // The music plays on under the shop.
     ShopScene::openOverlay(this, GameSceneCodeResult, kTagPopup);
 }
 
 void ClearLayer::twitterTouched(Ref*)
 {
-    playSound("SE_Enter.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
     reportFlurryWithEvent(AnalyticsEvents::ResultTwitter);
     tweetWithPermission(false);
 }
@@ -390,11 +380,7 @@ void ClearLayer::tweet(const std::string& imagePath)
     char text[512];
     std::snprintf(text, sizeof text, "Level%d-%dをクリア！%s%s%s", manager->getCurrentLevel(),
                   manager->getCurrentStage(), "\nさくっと脳トレできる【Zupo】をやっています", "\n#Zupo", "\n");
-    if (imagePath.empty()) {
-        launchTwitterWithMessage(text);
-    } else {
-        launchTwitterWithImage(text, imagePath.c_str());
-    }
+    Sharing::share(text, imagePath);
 }
 
 // --- Score blocks, share picture, particles, review --------------------------------------------------------------

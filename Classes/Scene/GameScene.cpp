@@ -11,6 +11,7 @@
 #include "Game/Data/PuzzleRules.h"
 #include "Scene/ClearLayer.h"
 #include "Scene/TitleLayer.h"
+#include "Utils/CommonFunction.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -47,7 +48,7 @@ constexpr int kBestRanks = 3;
 
 void playButtonSound()
 {
-    SoundManager::getInstance()->playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
 }
 
 } // namespace

@@ -2,14 +2,13 @@
 
 #include "App/GameManager.h"
 #include "App/LanguageManager.h"
-#include "App/SoundManager.h"
+#include "Utils/CommonFunction.h"
 #include "Utils/MenuItemSpriteFrame.h"
+#include "Utils/ModalLayer.h"
 #include "Utils/PictureHelper.h"
 
 #include "engine/base/Rect.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -80,10 +79,7 @@ void PopupCreator::baseInit()
     setContentSize(_visibleSize);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     // The popup's own menus are its children, so they are asked before this listener; it takes all the rest.
-    auto* swallowAll = EventListenerTouchOneByOne::create();
-    swallowAll->setSwallowTouches(true);
-    swallowAll->onTouchBegan = [](Touch*, Event*) { return true; };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(swallowAll, this);
+    ModalLayer::takeEveryTouch(this);
     _okCallback = nullptr;
     _cancelCallback = nullptr;
 }
@@ -186,14 +182,14 @@ bool PopupCreator::initPopupInformEarnHintCoin(const MenuCallback& callback, int
 
 void PopupCreator::okTouched(Ref* sender)
 {
-    SoundManager::getInstance()->playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     if (auto* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     if (_okCallback) _okCallback(nullptr);
 }
 
 void PopupCreator::cancelTouched(Ref* sender)
 {
-    SoundManager::getInstance()->playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     if (auto* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     if (_cancelCallback) _cancelCallback(nullptr);
     closePopup();

@@ -12,13 +12,13 @@
 #include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
+#include "Utils/ModalLayer.h"
 #include "Utils/PictureHelper.h"
 
 #include "engine/director/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -106,10 +106,7 @@ bool ShopScene::initWithScene(GameSceneCode code, long long value)
     setAnchorPoint(Vec2(0.5f, 0.5f));
 
     // Nothing beneath the shop gets a touch while it stands, not even beside its pictures.
-    auto* swallowAll = EventListenerTouchOneByOne::create();
-    swallowAll->setSwallowTouches(true);
-    swallowAll->onTouchBegan = [](Touch*, Event*) { return true; };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(swallowAll, this);
+    ModalLayer::takeEveryTouch(this);
 
     _shouldRemoveNode = false;
     _sceneCode = code;

@@ -10,6 +10,7 @@
 #include "Game/Data/DataHelper.h"
 #include "Scene/PopupCreator.h"
 #include "Scene/SelectLevelScene.h"
+#include "Scene/Sharing.h"
 #include "Scene/ShopScene.h"
 #include "Scene/TutorialLayer.h"
 #include "Utils/CommonFunction.h"
@@ -77,11 +78,6 @@ constexpr int kLargestGift = 5;
 // Ten days less one second.
 constexpr int kBadgeInterval = 863999;
 constexpr float kHouseAdRemoveDelay = 0.005f;
-
-void playSound(const char* file)
-{
-    SoundManager::getInstance()->playSound(file, false, 1.0f, 0.0f, 1.0f);
-}
 
 MenuItemSpriteFrame* button(const std::string& picture, const MenuCallback& callback)
 {
@@ -237,13 +233,7 @@ void TitleLayer::onEnter()
         sounds->pauseBackgroundMusic();
         PrivateUserDefault::setValue("isEnding", false);
     }
-    auto* permission = EventListenerCustom::create(PlatformEvents::PermissionsResultExternalStorage,
-                                                   [this](EventCustom* event) {
-                                                       if (const Value* granted = event->getValue()) {
-                                                           tweetWithPermission(granted->asBool());
-                                                       }
-                                                   });
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(permission, this);
+    Sharing::listenForStoragePermission(this, [this](bool granted) { tweetWithPermission(granted); });
 }
 
 void TitleLayer::onEnterTransitionDidFinish()
@@ -273,21 +263,21 @@ void TitleLayer::update(float)
 
 void TitleLayer::startTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(AnalyticsEvents::TitleGameStart);
     gameStart(GameModeNormal);
 }
 
 void TitleLayer::helpTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(AnalyticsEvents::TitleHelp);
     openTutorial(true);
 }
 
 void TitleLayer::shopTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     openShop();
 }
 
@@ -351,14 +341,14 @@ void TitleLayer::openShop()
 
 void TitleLayer::rankingTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     rankingShowLeaderBoard(1);
     reportFlurryWithEvent(AnalyticsEvents::TitleWorldRanking);
 }
 
 void TitleLayer::houseAdTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     launchWebView("appinfo");
     PrivateUserDefault::setLastViewDateMoreApps(TimerHelper::getTimeInSecond());
     if (getChildByTag(kTagNewBadge)) removeChildByTag(kTagNewBadge);
@@ -367,7 +357,7 @@ void TitleLayer::houseAdTouched(Ref*)
 
 void TitleLayer::moreAppsTouched(Ref*)
 {
-    playSound("SE_Enter.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Enter.mp3");
     log("%s", __PRETTY_FUNCTION__);
     reportFlurryWithEvent(AnalyticsEvents::TitleRecommendButton);
 }
@@ -403,7 +393,7 @@ void TitleLayer::setTitleMenusEnabled(bool enabled)
 
 void TitleLayer::giftTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     // The press animation's scale is not the one to keep: the claimed button stands at 1.0.
     _giftButton->stopAllActions();
     _giftButton->setScale(1.0f);
@@ -508,7 +498,7 @@ void TitleLayer::houseAdCloseTouched(Ref*)
 
 void TitleLayer::twitterTouched(Ref*)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     reportFlurryWithEvent(AnalyticsEvents::TitleTwitter);
     tweetWithPermission(true);
 }
@@ -538,10 +528,5 @@ void TitleLayer::afterCaptured(bool succeeded, const std::string& path)
 
 void TitleLayer::tweet(const std::string& imagePath)
 {
-    const std::string text = std::string("さくっと脳トレできる【Zupo】をやっています") + "\n#Zupo" + "\n";
-    if (imagePath.empty()) {
-        launchTwitterWithMessage(text.c_str());
-    } else {
-        launchTwitterWithImage(text.c_str(), imagePath.c_str());
-    }
+    Sharing::share(std::string("さくっと脳トレできる【Zupo】をやっています") + "\n#Zupo" + "\n", imagePath);
 }

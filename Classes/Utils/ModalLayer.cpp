@@ -1,12 +1,21 @@
 #include "Utils/ModalLayer.h"
 
 #include "engine/base/Create.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 
 ModalLayer* ModalLayer::create()
 {
     return engine::createAutoreleased<ModalLayer>();
+}
+
+void ModalLayer::takeEveryTouch(engine::Node* owner)
+{
+    auto* swallowAll = engine::EventListenerTouchOneByOne::create();
+    swallowAll->setSwallowTouches(true);
+    swallowAll->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallowAll, owner);
 }
 
 bool ModalLayer::init()
@@ -17,10 +26,7 @@ bool ModalLayer::init()
 void ModalLayer::onEnter()
 {
     engine::Layer::onEnter();
-    auto* swallowAll = engine::EventListenerTouchOneByOne::create();
-    swallowAll->setSwallowTouches(true);
-    swallowAll->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(swallowAll, this);
+    takeEveryTouch(this);
 }
 
 void ModalLayer::onExit()

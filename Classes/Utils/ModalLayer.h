@@ -2,6 +2,10 @@
 
 #include "engine/ui/Layer.h"
 
+namespace engine {
+class Node;
+}
+
 /// A full-screen layer that takes every touch while it is on stage, so nothing under it reacts: the base of the
 /// overlays (pause and loading, help).
 ///
@@ -9,6 +13,9 @@
 class ModalLayer : public engine::Layer {
 public:
     static ModalLayer* create();
+    /// Gives `owner` the listener that makes it modal: it accepts and swallows every touch, so nothing under
+    /// `owner` gets one. `owner`'s children are asked first and still get theirs.
+    static void takeEveryTouch(engine::Node* owner);
 
     ~ModalLayer() override = default;
     void onEnter() override;

@@ -1,5 +1,6 @@
 #include "StageLayout.h"
 
+#include "BoardGeometry.h"
 #include "Game/Data/PuzzleRules.h"
 
 #include <cstdio>
@@ -7,11 +8,21 @@
 
 namespace {
 
-// In hundredths of a design unit: the corner of cell (0, 0), the cell pitch, the cell side and the extra length.
-constexpr int kLeft = 1490;
-constexpr int kTop = 8880;
-constexpr int kPitch = 4155;
-constexpr int kSide = 4000;
+/// `units` design units in hundredths, the map's own measure.
+constexpr int hundredths(double units)
+{
+    return static_cast<int>(units * 100 + (units < 0 ? -0.5 : 0.5));
+}
+
+// The builder centres the map on the board frame, so a cell's corner lies the grid's offset from the map's middle,
+// where the pictures have it too. In hundredths: the corner of cell (0, 0), the cell pitch, the cell side and the extra length
+// of the goal's edges.
+constexpr int kLeft = hundredths(TileMapDocument::kColumns * TileMapDocument::kTileSide / 2.0 -
+                                 BoardGeometry::gridLeftOfCentre);
+constexpr int kTop = hundredths(TileMapDocument::kRows * TileMapDocument::kTileSide / 2.0 -
+                                BoardGeometry::gridAboveCentre);
+constexpr int kPitch = hundredths(BoardGeometry::cellSide + BoardGeometry::cellGap);
+constexpr int kSide = hundredths(BoardGeometry::cellSide);
 constexpr int kExtra = 210;
 constexpr int kBoardCells = PuzzleRules::BOARD_SIDE;
 

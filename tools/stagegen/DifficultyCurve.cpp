@@ -2,14 +2,25 @@
 
 #include <cassert>
 
-std::vector<int> difficultyCurve(int places, int hardest)
+namespace {
+
+/// from + (to - from) * step / steps, rounded to the nearest whole move.
+int between(int from, int to, int step, int steps)
 {
-    assert(places >= 2 && hardest >= 1);
+    return from + (2 * (to - from) * step + steps) / (2 * steps);
+}
+
+} // namespace
+
+std::vector<int> difficultyCurve(int places, int knee, int hardest, int finale)
+{
+    assert(finale >= 0 && places - 1 - finale >= 1 && knee >= 1 && hardest >= knee);
+    assert(finale > 0 || knee == hardest);
+    const int kneePlace = places - 1 - finale;
     std::vector<int> moves;
-    const int span = places - 1;
     for (int place = 0; place < places; ++place) {
-        // 1 + (hardest - 1) * place / span, rounded to the nearest whole move.
-        moves.push_back(1 + (2 * (hardest - 1) * place + span) / (2 * span));
+        moves.push_back(place <= kneePlace ? between(1, knee, place, kneePlace)
+                                           : between(knee, hardest, place - kneePlace, finale));
     }
     return moves;
 }

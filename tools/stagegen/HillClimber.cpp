@@ -2,6 +2,8 @@
 
 #include "Cluster.h"
 
+#include <cassert>
+
 namespace {
 
 constexpr int kPlacementTries = 40;
@@ -116,10 +118,17 @@ Layout HillClimber::randomLayout(int blocks)
     }
 }
 
-HillClimber::Step HillClimber::climb(int blocks, int goal, int maxMutations)
+std::vector<HillClimber::Step> HillClimber::climb(int blocks, int goal, int maxMutations)
 {
-    const Cluster start(randomLayout(blocks), _maxPositions);
-    Step best{start.layout(start.hardestPosition()), start.hardest()};
+    return climbFrom(randomLayout(blocks), goal, maxMutations);
+}
+
+std::vector<HillClimber::Step> HillClimber::climbFrom(const Layout& start, int goal, int maxMutations)
+{
+    const Cluster first(start, _maxPositions);
+    assert(first.outcome() == Cluster::Outcome::Solvable);
+    Step best{first.layout(first.hardestPosition()), first.hardest()};
+    std::vector<Step> ladder{best};
     for (int i = 0; i < maxMutations && best.hardest < goal; ++i) {
         Layout candidate = best.layout;
         if (!mutate(candidate)) {
@@ -127,9 +136,16 @@ HillClimber::Step HillClimber::climb(int blocks, int goal, int maxMutations)
         }
         const Cluster cluster(candidate, _maxPositions);
         // Accepting equally hard changes lets the climb walk across plateaus instead of stopping on the first.
-        if (cluster.outcome() == Cluster::Outcome::Solvable && cluster.hardest() >= best.hardest) {
-            best = {cluster.layout(cluster.hardestPosition()), cluster.hardest()};
+        if (cluster.outcome() != Cluster::Outcome::Solvable || cluster.hardest() < best.hardest) {
+            continue;
+        }
+        best = {cluster.layout(cluster.hardestPosition()), cluster.hardest()};
+        if (best.hardest > ladder.back().hardest) {
+            ladder.push_back(best);
         }
     }
-    return best;
+    if (best.layout.pieces() != ladder.back().layout.pieces()) {
+        ladder.push_back(best);
+    }
+    return ladder;
 }

@@ -3,6 +3,8 @@
 #include "Layout.h"
 #include "Rng.h"
 
+#include <vector>
+
 /// Makes hard stages: mutates a layout (adds, removes or moves a block, toggles a fixed cell) and keeps the
 /// change when the hardest position of the new cluster needs no fewer moves than before.
 class HillClimber {
@@ -18,9 +20,13 @@ public:
 
     /// A random solvable layout of about that many blocks, the player's car included.
     Layout randomLayout(int blocks);
-    /// Climbs from a random layout of about that many blocks until its hardest position needs at least goal
-    /// moves or maxMutations mutations were tried; gives the hardest position reached.
-    Step climb(int blocks, int goal, int maxMutations);
+    /// Climbs from a random layout of about that many blocks; as climbFrom.
+    std::vector<Step> climb(int blocks, int goal, int maxMutations);
+    /// Climbs from the layout until its hardest position needs at least goal moves or maxMutations mutations
+    /// were tried. Gives the start's hardest position, then each layout that was harder than every one before it
+    /// (so no step is easier than the start), and last the layout the climb ended on, the hardest reached (which
+    /// walking across a plateau may have made another layout of the same difficulty).
+    std::vector<Step> climbFrom(const Layout& start, int goal, int maxMutations);
 
 private:
     bool addRandomCar(Layout& layout);

@@ -1,10 +1,11 @@
 // stagegen: makes the game's 600 graded stages and their hints, and writes the four stage and hint plists.
 //
-//   stagegen --out <dir> [--seed N] [--hardest N] [--threads N]
+//   stagegen --out <dir> [--seed N] [--knee N] [--hardest N] [--threads N]
 //
-// The same seed and hardest give the same files on any machine and with any number of threads.
+// The same seed, knee and hardest give the same files on any machine and with any number of threads.
 
 #include "CandidatePool.h"
+#include "Climbs.h"
 #include "Cluster.h"
 #include "DifficultyCurve.h"
 #include "HillClimber.h"
@@ -33,21 +34,31 @@ namespace {
 constexpr size_t kMaxPositions = 50000;
 // Random boards rarely need more than about ten moves, so harder places get a hill climb of their own.
 constexpr int kClimbFrom = 8;
-// The hardest places also get a second climb, since a climb can get stuck below its goal.
+// The hardest places also get a second climb, since a climb can get stuck below its goal: those of the finale
+// and those less than this many moves below the knee.
 constexpr int kSecondClimbBand = 5;
 constexpr int kClimbStartBlocks = 12;
 constexpr int kClimbMutations = 2000;
+// The last ten stages of level 10 climb from the knee to the hardest stage.
+constexpr int kFinale = 10;
+// While the hardest places lack clusters, rounds of restarts climb on from the hardest clusters found so far;
+// the rounds are bounded, so a curve out of reach is refused after them rather than searched forever.
+constexpr int kRestartRounds = 8;
+constexpr size_t kRestartsPerRound = 24;
+constexpr int kRestartMutations = 3000;
 constexpr int kRandomLayouts = 700;
 constexpr int kRandomLayoutBlocks = 8; // random layouts get 8 to 16 blocks
 constexpr uint64_t kRandomLayoutStreams = uint64_t{1} << 32;
 constexpr uint64_t kPositionStreams = uint64_t{2} << 32;
+constexpr uint64_t kRestartStreams = uint64_t{3} << 32;
 constexpr int kMinHardest = 2;
 constexpr int kMaxHardest = 200;
 
 struct Options {
     std::string out;
     uint64_t seed = 1;
-    int hardest = 30;
+    int knee = 37;
+    int hardest = 45;
     unsigned threads = 0;
     bool help = false;
 };
@@ -67,10 +78,13 @@ bool parseNumber(const char* text, long long low, long long high, long long& val
     return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
 }
 
-const char* kUsage = "usage: stagegen --out <dir> [--seed N] [--hardest N] [--threads N]\n"
+const char* kUsage = "usage: stagegen --out <dir> [--seed N] [--knee N] [--hardest N] [--threads N]\n"
                      "  --out      folder that receives the four stage and hint plists\n"
                      "  --seed     seed of the search (default 1)\n"
-                     "  --hardest  moves of the last stage, level 10 stage 60 (default 30)\n"
+                     "  --knee     moves of level 10 stage 50: the curve rises steadily from 1 move up to it\n"
+                     "             (default 37)\n"
+                     "  --hardest  moves of the last stage, level 10 stage 60: the last ten stages climb to it\n"
+                     "             from the knee (default 45; at least the knee)\n"
                      "  --threads  threads to search with (default: one per core)\n";
 
 /// Reads the command line; on a mistake gives false with the message in error.
@@ -96,13 +110,13 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error)
                 return false;
             }
             options.seed = static_cast<uint64_t>(number);
-        } else if (name == "--hardest") {
+        } else if (name == "--hardest" || name == "--knee") {
             if (!parseNumber(value, kMinHardest, kMaxHardest, number)) {
-                error = "--hardest wants a number of moves from " + std::to_string(kMinHardest) + " to "
+                error = name + " wants a number of moves from " + std::to_string(kMinHardest) + " to "
                     + std::to_string(kMaxHardest) + ", not \"" + std::string(value) + "\"";
                 return false;
             }
-            options.hardest = static_cast<int>(number);
+            (name == "--hardest" ? options.hardest : options.knee) = static_cast<int>(number);
         } else if (name == "--threads") {
             if (!parseNumber(value, 1, 1024, number)) {
                 error = "--threads wants a number from 1 to 1024, not \"" + std::string(value) + "\"";
@@ -118,6 +132,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error)
         error = std::string("the output folder is missing\n") + kUsage;
         return false;
     }
+    if (options.knee > options.hardest) {
+        error = "--knee (" + std::to_string(options.knee) + ") is above --hardest (" + std::to_string(options.hardest)
+            + "): the curve never falls";
+        return false;
+    }
     // Checked before the search rather than after minutes of it.
     std::error_code ignored;
     if (!std::filesystem::is_directory(options.out, ignored)) {
@@ -130,31 +149,21 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error)
     return true;
 }
 
-Candidate candidateOf(const Layout& layout)
-{
-    const Cluster cluster(layout, kMaxPositions);
-    return {cluster.layout(cluster.hardestPosition()), cluster.hardest(), cluster.canonicalPicture()};
-}
-
-/// One hill climb per goal, each with its own random stream (first stream number `firstStream`).
-std::vector<Candidate> climb(const std::vector<int>& goals, uint64_t seed, uint64_t firstStream, unsigned threads)
-{
-    std::vector<Candidate> found(goals.size(), Candidate{Layout(0, 0), 0, {}});
-    parallelFor(goals.size(), threads, [&](size_t i) {
-        HillClimber climber(Rng::streamSeed(seed, firstStream + i), kMaxPositions);
-        found[i] = candidateOf(climber.climb(kClimbStartBlocks, goals[i], kClimbMutations).layout);
-    });
-    return found;
-}
-
 std::vector<Candidate> randomCandidates(uint64_t seed, unsigned threads)
 {
     std::vector<Candidate> found(kRandomLayouts, Candidate{Layout(0, 0), 0, {}});
     parallelFor(found.size(), threads, [&](size_t i) {
         HillClimber climber(Rng::streamSeed(seed, kRandomLayoutStreams + i), kMaxPositions);
-        found[i] = candidateOf(climber.randomLayout(kRandomLayoutBlocks + static_cast<int>(i % 9)));
+        found[i] = candidateOf(climber.randomLayout(kRandomLayoutBlocks + static_cast<int>(i % 9)), kMaxPositions);
     });
     return found;
+}
+
+void addAll(CandidatePool& pool, const std::vector<Candidate>& candidates)
+{
+    for (const Candidate& candidate : candidates) {
+        pool.add(candidate);
+    }
 }
 
 /// The places' stages: from its candidate's cluster, the hardest position when that needs exactly the wanted
@@ -249,12 +258,12 @@ int main(int argc, char** argv)
         return 0;
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<int> wanted = difficultyCurve(PlayOrder::kPlaces, options.hardest);
+    const std::vector<int> wanted = difficultyCurve(PlayOrder::kPlaces, options.knee, options.hardest, kFinale);
 
     // The hardest places are searched first, so that a curve the search cannot reach is refused early.
     std::vector<int> hardGoals, otherGoals, hardWanted;
     for (int moves : wanted) {
-        const bool hard = moves > options.hardest - kSecondClimbBand;
+        const bool hard = moves > options.knee - kSecondClimbBand;
         if (hard) {
             hardWanted.push_back(moves);
             hardGoals.insert(hardGoals.end(), {moves, moves});
@@ -262,30 +271,42 @@ int main(int argc, char** argv)
             otherGoals.push_back(moves);
         }
     }
-    std::printf("stagegen: seed %llu, hardest %d, %u threads\n", static_cast<unsigned long long>(options.seed),
-        options.hardest, options.threads);
+    std::printf("stagegen: seed %llu, knee %d, hardest %d, %u threads\n",
+        static_cast<unsigned long long>(options.seed), options.knee, options.hardest, options.threads);
 
+    ClimbSettings climbs;
+    climbs.seed = options.seed;
+    climbs.maxPositions = kMaxPositions;
+    climbs.startBlocks = kClimbStartBlocks;
+    climbs.mutations = kClimbMutations;
+    climbs.threads = options.threads;
     CandidatePool pool;
-    for (const Candidate& candidate : climb(hardGoals, options.seed, 0, options.threads)) {
-        pool.add(candidate);
-    }
+    addAll(pool, climbToGoals(hardGoals, 0, climbs));
     std::printf("stagegen: %zu climbs for the hardest places, %zu distinct clusters (%.0f s)\n", hardGoals.size(),
         pool.size(), secondsSince(start));
-    if (pool.assign(hardWanted, error).empty()) {
-        return fail(error + "; try a lower --hardest or another --seed");
+
+    ClimbSettings restarts = climbs;
+    restarts.mutations = kRestartMutations;
+    std::vector<bool> climbed;
+    for (int round = 0; pool.assign(hardWanted, error).empty(); ++round) {
+        if (round == kRestartRounds) {
+            return fail(error + " after " + std::to_string(kRestartRounds) + " rounds of restarts"
+                + "; try a lower --hardest or --knee, or another --seed");
+        }
+        std::printf("stagegen: %s; restarting from the %zu hardest clusters\n", error.c_str(), kRestartsPerRound);
+        addAll(pool, restartFromBest(pool, climbed, kRestartsPerRound, options.hardest,
+            kRestartStreams + static_cast<uint64_t>(round) * kRestartsPerRound, restarts));
+        std::printf("stagegen: restart round %d, %zu distinct clusters (%.0f s)\n", round + 1, pool.size(),
+            secondsSince(start));
     }
 
-    for (const Candidate& candidate : climb(otherGoals, options.seed, hardGoals.size(), options.threads)) {
-        pool.add(candidate);
-    }
-    for (const Candidate& candidate : randomCandidates(options.seed, options.threads)) {
-        pool.add(candidate);
-    }
+    addAll(pool, climbToGoals(otherGoals, hardGoals.size(), climbs));
+    addAll(pool, randomCandidates(options.seed, options.threads));
     std::printf("stagegen: %zu more climbs and %d random boards, %zu distinct clusters (%.0f s)\n",
         otherGoals.size(), kRandomLayouts, pool.size(), secondsSince(start));
     const std::vector<size_t> chosen = pool.assign(wanted, error);
     if (chosen.empty()) {
-        return fail(error + "; try a lower --hardest or another --seed");
+        return fail(error + "; try a lower --hardest or --knee, or another --seed");
     }
 
     const std::vector<Stage> stages = makeStages(pool, chosen, wanted, options.seed, options.threads);

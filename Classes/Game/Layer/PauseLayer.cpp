@@ -4,6 +4,7 @@
 #include "App/SoundManager.h"
 #include "Scene/PauseDelegate.h"
 #include "Scene/SelectStageScene.h"
+#include "Utils/CommonFunction.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
 #include "Utils/MeterSprite.h"
@@ -54,11 +55,6 @@ std::string levelFrame(const char* pattern)
     char name[64];
     std::snprintf(name, sizeof name, pattern, GameManager::getInstance()->getCurrentLevel());
     return name;
-}
-
-void playSound(const char* file)
-{
-    SoundManager::getInstance()->playSound(file, false, 1.0f, 0.0f, 1.0f);
 }
 
 } // namespace
@@ -206,7 +202,7 @@ void PauseLayer::restartTouched(Ref* sender)
 
 void PauseLayer::titleTouched(Ref* sender)
 {
-    playSound("SE_Button.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_Button.mp3");
     SoundManager::getInstance()->stopBackgroundMusic();
     if (MenuItem* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
     Director::getInstance()->resume();

@@ -37,14 +37,20 @@ TEST(PlayOrderTest, EveryStageOfBothFilesHasExactlyOnePlace)
     }
 }
 
-TEST(DifficultyCurveTest, RisesFromOneMoveToTheHardest)
+TEST(DifficultyCurveTest, RisesFromOneMoveToTheKneeThenToTheHardest)
 {
-    const std::vector<int> moves = difficultyCurve(PlayOrder::kPlaces, 30);
-    ASSERT_EQ(moves.size(), static_cast<size_t>(PlayOrder::kPlaces));
-    EXPECT_EQ(moves.front(), 1);
-    EXPECT_EQ(moves.back(), 30);
-    for (size_t place = 1; place < moves.size(); ++place) {
-        EXPECT_LE(moves[place - 1], moves[place]) << "place " << place;
+    struct Case {
+        int knee, hardest, finale;
+    };
+    for (const Case& c : {Case{30, 30, 0}, Case{37, 45, 10}, Case{5, 40, 1}}) {
+        const std::vector<int> moves = difficultyCurve(PlayOrder::kPlaces, c.knee, c.hardest, c.finale);
+        ASSERT_EQ(moves.size(), static_cast<size_t>(PlayOrder::kPlaces));
+        EXPECT_EQ(moves.front(), 1);
+        EXPECT_EQ(moves[static_cast<size_t>(PlayOrder::kPlaces - 1 - c.finale)], c.knee) << "knee " << c.knee;
+        EXPECT_EQ(moves.back(), c.hardest) << "hardest " << c.hardest;
+        for (size_t place = 1; place < moves.size(); ++place) {
+            EXPECT_LE(moves[place - 1], moves[place]) << "place " << place << ", knee " << c.knee;
+        }
     }
 }
 

@@ -164,8 +164,13 @@ TEST(ShippedStagesTest, DifficultyRisesWithThePlayOrder)
         const int moves = levels[0][static_cast<size_t>(stage)];
         EXPECT_TRUE(moves >= 1 && moves <= 3) << "level 1, stage " << stage + 1 << " needs " << moves << " moves";
     }
-    const auto hardOnes = std::count_if(levels.back().begin(), levels.back().end(), [](int m) { return m >= 20; });
-    EXPECT_GT(hardOnes, PlayOrder::kStagesPerLevel / 2) << "level 10 has too few stages of 20 moves or more";
+    EXPECT_LE(levels[0][0], 2) << "level 1 does not open gently";
+    EXPECT_LE(*std::max_element(levels[0].begin(), levels[0].end()), 5) << "level 1 has a stage of more than 5 moves";
+    // The finale: a level 10 to remember, ending on a stage of the genre's hardest kind.
+    std::vector<int> top = levels.back();
+    std::sort(top.begin(), top.end());
+    EXPECT_GE((top[top.size() / 2 - 1] + top[top.size() / 2]) / 2.0, 35.0) << "the median of level 10 is below 35";
+    EXPECT_GE(levels.back().back(), 45) << "the last stage needs fewer than 45 moves";
     for (size_t level = 1; level < levels.size(); ++level) {
         std::vector<int> before = levels[level - 1];
         std::vector<int> now = levels[level];

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -177,14 +178,19 @@ TEST_F(DataHelperTest, ShippedHintsLoadOncePerCall)
     ASSERT_EQ(data->getMoves().size(), 420u);
     ASSERT_EQ(data->getTMMoves().size(), 180u);
 
-    // The first easy sequence of the shipped file: "4,1,3", "5,1,5", "0,0,5".
+    // The first easy sequence, as the shipped file's "block,x,y" lines hold it (the stage generator rewrites them).
+    const engine::ValueVector shipped = engine::FileUtils::getInstance()->getValueVectorFromFile("resolve_easy.plist");
+    ASSERT_FALSE(shipped.empty());
+    const engine::ValueVector& lines = shipped[0].asValueVector();
     const auto first = data->getHintByDataTypeAndIndex(false, 0);
-    ASSERT_EQ(first.size(), 3u);
-    const int expected[3][3] = {{4, 1, 3}, {5, 1, 5}, {0, 0, 5}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(first[i].getBlockId(), expected[i][0]);
-        EXPECT_EQ(first[i].getX(), expected[i][1]);
-        EXPECT_EQ(first[i].getY(), expected[i][2]);
+    ASSERT_EQ(first.size(), lines.size());
+    ASSERT_FALSE(first.empty());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int block = -1, x = -1, y = -1;
+        ASSERT_EQ(std::sscanf(lines[i].asString().c_str(), "%d,%d,%d", &block, &x, &y), 3) << lines[i].asString();
+        EXPECT_EQ(first[i].getBlockId(), block) << "move " << i;
+        EXPECT_EQ(first[i].getX(), x) << "move " << i;
+        EXPECT_EQ(first[i].getY(), y) << "move " << i;
     }
 }
 
