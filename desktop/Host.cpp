@@ -5,8 +5,10 @@
 #include "App/ApplicationDelegate.h"
 #include "App/GameManager.h"
 #include "Game/Data/DataHelper.h"
+#include "Game/Extension/B2DebugDrawLayer.h"
 #include "Game/Layer/GameLayer.h"
 #include "Game/Data/PuzzleRules.h"
+#include "Game/Sprite/PhysicsSprite.h"
 #include "Scene/GameScene.h"
 #include "Scene/TileMapScene.h"
 
@@ -32,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +47,9 @@ using namespace engine;
 
 // Without --frames or a script a headless run stops after this many frames (3 s of game time), so that it ends.
 constexpr long kDefaultHeadlessFrames = 180;
+// The play layer in its scene, and the debug drawing on its board.
+constexpr int kTagGameLayer = 2;
+constexpr int kZPhysicsDebug = 1000;
 
 volatile std::sig_atomic_t s_stopRequested = 0;
 
@@ -180,13 +186,21 @@ private:
     bool _inBackground = false;
 };
 
-/// Runs the tile-map play scene of stage `n` (counted over all levels) in place of the title.
-void openTileMapStage(int n)
+/// Runs the tile-map play scene of stage `n` (counted over all levels) in place of the title, with the physics
+/// debug drawing of `debugFlags` over its board when they are given.
+void openTileMapStage(int n, std::optional<int> debugFlags)
 {
     GameManager* manager = GameManager::getInstance();
     manager->setCurrentLevel((n - 1) / PuzzleRules::STAGES_PER_LEVEL + 1);
     manager->setCurrentStage((n - 1) % PuzzleRules::STAGES_PER_LEVEL + 1);
-    Director::getInstance()->replaceScene(TileMapScene::create());
+    GameScene* scene = TileMapScene::create();
+    auto* layer = scene ? dynamic_cast<GameLayer*>(scene->getChildByTag(kTagGameLayer)) : nullptr;
+    if (layer && debugFlags) {
+        // Over every piece of the board, which sits at z 999 at the most.
+        layer->getBoard()->addChild(B2DebugDrawLayer::create(layer->getWorld(), PhysicsSprite::PTM_RATIO, *debugFlags),
+                                    kZPhysicsDebug);
+    }
+    Director::getInstance()->replaceScene(scene);
 }
 
 /// Converts the tile maps on a layer that is only constructed and prints the written file's path.
@@ -295,7 +309,7 @@ int runHost(const Options& options, const Script& script)
         if (options.convertTileMaps) {
             if (!convertTileMaps()) status = 1;
         } else {
-            if (options.tileMapStage > 0) openTileMapStage(options.tileMapStage);
+            if (options.tileMapStage > 0) openTileMapStage(options.tileMapStage, options.physicsDebug);
             EventPump events(window, options.frame);
             const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
             auto next = std::chrono::steady_clock::now();

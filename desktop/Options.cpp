@@ -47,7 +47,7 @@ std::string usage()
 {
     return "usage: zupo [--headless] [--frame WxH] [--frames N] [--screenshot FILE] [--lang ja|en]\n"
            "            [--writable DIR] [--script FILE] [--stage L-S] [--no-java] [--tilemap-stage N]\n"
-           "            [--convert-tilemaps] [--draw-every-frame]\n"
+           "            [--physics-debug F] [--convert-tilemaps] [--draw-every-frame]\n"
            "  --headless         draw through headless EGL even where there is a display\n"
            "  --frame WxH        the frame size in pixels (default 640x1136)\n"
            "  --frames N         stop after N frames (headless default: 180, or the script's end)\n"
@@ -59,6 +59,8 @@ std::string usage()
            "  --stage L-S        start in the play scene of level L, stage S, in place of the title\n"
            "  --no-java          run without the JavaVM\n"
            "  --tilemap-stage N  open stage N (1 to 600) on the tile-map play layer in place of the title\n"
+           "  --physics-debug F  with --tilemap-stage: draw the physics world over the board; F from 0 to 9\n"
+           "                     picks what (1 centres of mass, 3 joints, boxes and pairs, 9 all; 0 shapes only)\n"
            "  --convert-tilemaps convert the tile maps into mode_tilemap.plist in the writable folder, print its\n"
            "                     path and end (status 1 when it cannot be written)\n"
            "  --draw-every-frame draw every frame, also those that show what the last one showed\n";
@@ -90,7 +92,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
         }
         const bool takesValue = arg == "--frame" || arg == "--frames" || arg == "--screenshot" || arg == "--lang" ||
                                 arg == "--writable" || arg == "--script" || arg == "--stage" ||
-                                arg == "--tilemap-stage";
+                                arg == "--tilemap-stage" || arg == "--physics-debug";
         if (!takesValue) {
             error = "unknown option '" + arg + "'";
             return false;
@@ -117,6 +119,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
                 return false;
             }
             options.tileMapStage = static_cast<int>(stage);
+        } else if (arg == "--physics-debug") {
+            if (value.size() != 1 || value[0] < '0' || value[0] > '9') {
+                error = "--physics-debug wants flags from 0 to 9, not '" + value + "'";
+                return false;
+            }
+            options.physicsDebug = value[0] - '0';
         } else if (arg == "--lang") {
             if (value != "ja" && value != "en") {
                 error = "--lang wants ja or en, not '" + value + "'";
@@ -141,6 +149,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
         } else {
             options.script = value;
         }
+    }
+    if (options.physicsDebug && options.tileMapStage == 0) {
+        error = "--physics-debug draws over a tile-map stage: give --tilemap-stage N too";
+        return false;
     }
     return true;
 }

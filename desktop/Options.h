@@ -30,6 +30,8 @@ struct Options {
     bool noJava = false;
     /// The tile-map play scene of this stage (1 to 600, counted over all levels) in place of the title; 0: none.
     int tileMapStage = 0;
+    /// With `tileMapStage`: the physics debug drawing over the board, with these flags (0 to 9); unset: none.
+    std::optional<int> physicsDebug;
     /// Convert the tile maps into stage lines in the writable folder, print the file's path and end.
     bool convertTileMaps = false;
     /// Draw every frame, also one that shows what the last one showed (for comparing what drawing costs).

@@ -2,6 +2,7 @@
 
 #include "App/SoundManager.h"
 #include "Bridge/AppCallOuts.h"
+#include "Game/Layer/GameLayer.h"
 #include "Game/Layer/GameLayerNewStage.h"
 #include "Scene/GameScene.h"
 #include "Scene/TitleLayer.h"
@@ -29,14 +30,17 @@ const char* const kSheets[] = {"main_gameimage.plist",  "main_gameimage2.plist",
                                "main_language.plist",   "title_gameimage.plist", "housead_image.plist",
                                "help_gameimage.plist"};
 
-// A stage counts as being played from its start until the board layer begins the clear sequence: from then on the
+// A stage counts as being played from its start until the play layer begins the clear sequence: from then on the
 // clear must be allowed to finish, or a trip to the background could open the pause overlay and lose it.
 bool isGameRunning()
 {
     auto* scene = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
     if (!scene || !scene->getIsGameStart() || scene->getIsGameOver()) return false;
     GameLayerNewStage* layer = scene->getGameLayer();
-    return !(layer && layer->getIsCleared());
+    if (layer) return !layer->getIsCleared();
+    // The tile-map play layer stands at the same place in the scene.
+    auto* tileMapLayer = dynamic_cast<GameLayer*>(scene->getChildByTag(2));
+    return !(tileMapLayer && tileMapLayer->getIsCleared());
 }
 
 } // namespace

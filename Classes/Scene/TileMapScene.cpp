@@ -36,5 +36,6 @@ GameScene* TileMapScene::create()
     layer->release();
     layer->initHeader();
     layer->initMap();
+    layer->initHintBoard();
     return scene;
 }

@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--tilemap-stage", "0"}, "--tilemap-stage wants a stage from 1 to 600, not '0'"},
                       BadCase{{"--tilemap-stage", "601"}, "--tilemap-stage wants a stage from 1 to 600, not '601'"},
                       BadCase{{"--tilemap-stage", "7x"}, "--tilemap-stage wants a stage from 1 to 600, not '7x'"},
-                      BadCase{{"--tilemap-stage"}, "--tilemap-stage wants a value"}));
+                      BadCase{{"--tilemap-stage"}, "--tilemap-stage wants a value"},
+                      BadCase{{"--tilemap-stage", "1", "--physics-debug", "10"},
+                              "--physics-debug wants flags from 0 to 9, not '10'"},
+                      BadCase{{"--tilemap-stage", "1", "--physics-debug", "x"},
+                              "--physics-debug wants flags from 0 to 9, not 'x'"},
+                      BadCase{{"--physics-debug", "3"},
+                              "--physics-debug draws over a tile-map stage: give --tilemap-stage N too"}));
 
 TEST_P(BadOptionsTest, NamesTheBadOptionOrValue)
 {
@@ -68,6 +74,7 @@ TEST(OptionsTest, DefaultsWithoutArguments)
     EXPECT_TRUE(options.script.empty());
     EXPECT_FALSE(options.stage.has_value());
     EXPECT_FALSE(options.noJava);
+    EXPECT_FALSE(options.physicsDebug.has_value());
 }
 
 TEST(OptionsTest, ReadsEveryOption)
@@ -77,11 +84,12 @@ TEST(OptionsTest, ReadsEveryOption)
     ASSERT_TRUE(desktop::parseOptions({"--headless", "--frame", "1080x1920", "--frames", "300", "--screenshot",
                                        "out/last.png", "--lang", "ja", "--writable", "/tmp/zupo-data", "--script",
                                        "route.txt", "--stage", "10-60", "--no-java", "--tilemap-stage", "600",
-                                       "--convert-tilemaps", "--draw-every-frame"},
+                                       "--physics-debug", "3", "--convert-tilemaps", "--draw-every-frame"},
                                       options, error))
         << error;
     EXPECT_TRUE(options.drawEveryFrame);
     EXPECT_EQ(options.tileMapStage, 600);
+    EXPECT_EQ(options.physicsDebug, 3);
     EXPECT_TRUE(options.convertTileMaps);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frame, engine::Size(1080, 1920));

@@ -261,15 +261,13 @@ void Renderer::render()
         std::stable_sort(commands.begin(), commands.end(),
                          [](const Command& a, const Command& b) { return a.globalZOrder < b.globalZOrder; });
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-
+    resetDrawState();
     for (const Command& command : commands) {
         if (command.custom) {
             flushBatch();
             if (command.custom->func) command.custom->func();
+            // The command may have drawn with GL directly and left its own state behind.
+            resetDrawState();
             continue;
         }
         if (command.clip) {
@@ -291,6 +289,15 @@ void Renderer::render()
         }
     }
     flushBatch();
+}
+
+void Renderer::resetDrawState()
+{
+    // Batches and custom commands point their attributes at client memory, which needs no buffer bound.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void Renderer::flushBatch()

@@ -138,6 +138,8 @@ private:
     };
 
     void bindTarget(const Color4F* clearColor);
+    /// The GL state every batch and custom command starts from.
+    void resetDrawState();
     void flushBatch();
     bool isOpaque(const GLProgram* program, const Texture2D* texture, const Vertex* vertices,
                   std::size_t vertexCount) const;

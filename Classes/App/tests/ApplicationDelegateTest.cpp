@@ -1,9 +1,12 @@
 #include "App/ApplicationDelegate.h"
 #include "Scene/tests/ScreenWorld.h"
 
+#include "Game/Layer/GameLayer.h"
 #include "Game/Layer/PauseLayer.h"
+#include "Game/Sprite/PlayerBodySprite.h"
 #include "Scene/SelectLevelScene.h"
 #include "Scene/SelectStageScene.h"
+#include "Scene/TileMapScene.h"
 #include "Scene/TitleLayer.h"
 
 #include "engine/audio/AudioPlayer.h"
@@ -311,6 +314,33 @@ TEST_F(ApplicationLifecycleTest, DuringTheClearSequenceNoOverlayOpensAndTheClear
     EXPECT_TRUE(scene->getIsGameOver());
     EXPECT_TRUE(world.manager()->isClearStage(1, 1));
     EXPECT_EQ(world.manager()->getGameEndTimes(), 1);
+    EXPECT_EQ(pauseOverlays(), 0);
+}
+
+TEST_F(ApplicationLifecycleTest, DuringTheTileMapClearNoOverlayOpens)
+{
+    world.useShippedData();
+    world.goTo(1, 1);
+    world.harness.runScene(TileMapScene::create());
+    auto* layer = dynamic_cast<GameLayer*>(world.running()->getChildByTag(2));
+    ASSERT_NE(layer, nullptr);
+    // Stage 1's way out is free: its hint is the player's car driven down.
+    const engine::Node* car = layer->getPlayerBody()->getNode();
+    const engine::Rect box = car->getBoundingBox();
+    const engine::Vec2 start(box.getMidX(), box.getMidY());
+    world.harness.touchDown(layer->getBoard()->convertToWorldSpace(start));
+    for (float down = 4; !layer->getIsCleared() && down < 400; down += 4) {
+        world.harness.touchMove(layer->getBoard()->convertToWorldSpace(start - engine::Vec2(0, down)));
+        world.harness.step();
+    }
+    ASSERT_TRUE(layer->getIsCleared());
+    world.harness.touchUp(layer->getBoard()->convertToWorldSpace(start));
+
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(pauseOverlays(), 0);
+    app.applicationWillEnterForeground();
+    world.harness.stepSeconds(1.1f);
+    EXPECT_TRUE(world.manager()->isClearStage(1, 1));
     EXPECT_EQ(pauseOverlays(), 0);
 }
 

@@ -1,8 +1,11 @@
 #include "Game/Layer/GameLayer.h"
 
 #include "App/GameManager.h"
+#include "App/LanguageManager.h"
 #include "App/PrivateUserDefault.h"
 #include "App/SoundManager.h"
+#include "Game/Data/DataHelper.h"
+#include "Game/Data/PuzzleRules.h"
 #include "Game/Extension/ContactListener.h"
 #include "Game/Extension/GB2ShapeCache-x.h"
 #include "Game/Layer/InputLayer.h"
@@ -13,12 +16,19 @@
 #include "Game/Sprite/GridModel.h"
 #include "Game/Sprite/PlayerBodySprite.h"
 #include "Game/Sprite/PlayerSprite.h"
-#include "Game/Data/PuzzleRules.h"
+#include "Game/Sprite/UndoNode.h"
 #include "Scene/GameScene.h"
 #include "Scene/ShopScene.h"
 #include "Utils/GameViewHelper.h"
 #include "Utils/MenuItemSpriteFrame.h"
+#include "Utils/PictureHelper.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseElasticOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -32,9 +42,15 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TMXTiledMap.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cassert>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 
@@ -51,7 +67,15 @@ constexpr int kTagTitle = 14;
 constexpr int kTagStageLabel = 15;
 constexpr int kTagSideMenu = 16;
 constexpr int kTagShopMenu = 17;
+constexpr int kTagHintLayer = 200;
+constexpr int kTagHintDialog = 205;
 constexpr int kTagShop = 207;
+
+// Children of the hint layer.
+constexpr int kTagHintCover = 201;
+constexpr int kZHintBoard = 203;
+constexpr int kZHintPiece = 204;
+constexpr int kTagHintShield = 206;
 
 // Children of the board by tag, equal to z-order; cars and then cells count up from kTagFirstCounted.
 constexpr int kTagMap = 3;
@@ -60,6 +84,25 @@ constexpr int kTagGoal = 5;
 constexpr int kTagPlayer = 6;
 constexpr int kTagBlock = 7;
 constexpr int kTagFirstCounted = 13;
+constexpr int kTagClearSprite = 999;
+// The answer of `getCurrentCell` when it finds no cell.
+constexpr int kNoCell = 6;
+
+// Physics and drag constants.
+constexpr int kMaxTicksPerUpdate = 5;
+constexpr int kVelocityIterations = 10;
+constexpr int kPositionIterations = 10;
+constexpr float kSpeedLimit = 15;
+constexpr float kHitSquare = 10;
+constexpr float kJointForcePerKilogram = 1000;
+// Box2D 2.3's mouse-joint defaults; 2.4's joint definition starts without a spring and holds the car still.
+constexpr float kJointFrequency = 5.0f;
+constexpr float kJointDampingRatio = 0.7f;
+constexpr double kSnapSecondsPerHalfCell = 0.1;
+constexpr float kPauseAfterSnap = 0.1f;
+const b2Vec2 kClearImpulse(0, -50);
+const b2Vec2 kDriveOffImpulse(0, -60);
+const char* const kDrivingOffName = "main_player_B.png";
 
 const char* const kFont = "logotypejp_mp_m_1.1.ttf";
 const char* const kFallbackMap = "maps/stage_001.tmx";
@@ -106,6 +149,17 @@ int nameOf(const ValueMap& object)
     return valueOf(object, "name").asInt();
 }
 
+/// The sprite a body carries, or null (the ground body).
+Sprite* spriteOf(b2Body* body)
+{
+    return reinterpret_cast<Sprite*>(body->GetUserData().pointer);
+}
+
+Rect boxOf(const PhysicsSprite* car)
+{
+    return car->getNode()->getBoundingBox();
+}
+
 } // namespace
 
 GameLayer::GameLayer() = default;
@@ -115,6 +169,7 @@ GameLayer::~GameLayer()
     // Whatever on the board refers to the world goes first; deleting the world frees its bodies and joints
     // without calling the listener.
     removeAllChildrenWithCleanup(true);
+    for (UndoNode* record : undoNodes) record->release();
     delete world;
     delete contactListener;
     delete playerBody;
@@ -134,7 +189,18 @@ void GameLayer::onExit()
     Layer::onExit();
 }
 
-void GameLayer::update(float) {}
+void GameLayer::update(float dt)
+{
+    fixedTimestepAccumulator_ += dt;
+    const int steps = static_cast<int>(std::floor(fixedTimestepAccumulator_ / FIXED_TIMESTEP));
+    // Every whole step leaves the accumulator, also those beyond the ticks that run.
+    if (steps > 0) fixedTimestepAccumulator_ -= static_cast<float>(steps) * FIXED_TIMESTEP;
+    assert("Accumulator must have a value lesser than the fixed time step" &&
+           fixedTimestepAccumulator_ < FIXED_TIMESTEP + FLT_EPSILON);
+    const int ticks = std::min(steps, kMaxTicksPerUpdate);
+    for (int i = 0; i < ticks; ++i) tick(FIXED_TIMESTEP);
+    world->ClearForces();
+}
 
 bool GameLayer::init()
 {
@@ -274,22 +340,12 @@ void GameLayer::btnRestartTouched()
     Director::getInstance()->replaceScene(GameScene::sceneWithGameMode(GameModeNormal));
 }
 
-void GameLayer::btnUndoClicked() {}
-
-void GameLayer::showDialogVideo() {}
-
 void GameLayer::btnHintTouched() {}
 
 void GameLayer::shopTouched(Ref*)
 {
     playSound("SE_Button.mp3");
-    ShopScene* shop = ShopScene::createWithScene(GameSceneCodeResult, 0);
-    if (!shop) return;
-    // Its back button then only removes it.
-    shop->setShouldRemoveNode(true);
-    const Size visible = Director::getInstance()->getVisibleSize();
-    shop->setPosition(visible.width / 2, visible.height / 2);
-    addChild(shop, kTagShop, kTagShop);
+    ShopScene::openOverlay(this, GameSceneCodeResult, kTagShop);
 }
 
 void GameLayer::pauseTouched(Ref*)
@@ -300,6 +356,8 @@ void GameLayer::pauseTouched(Ref*)
 
 void GameLayer::pauseGameTouched(Ref*)
 {
+    // The clear must run to its end: the pause overlay could leave for stage select before it is recorded.
+    if (isCleared) return;
     if (GameScene* scene = getGameScene()) scene->pauseGame(false);
 }
 
@@ -658,4 +716,561 @@ bool GameLayer::generateSolveList()
     solveList->release();
     solveList = nullptr;
     return written;
+}
+
+// --- Fixed steps -------------------------------------------------------------------------------------------------
+
+void GameLayer::tick(float dt)
+{
+    world->Step(dt, kVelocityIterations, kPositionIterations);
+    // A map may lack the player's car or the goal marker; then nothing can drive off or reach the goal.
+    Node* goal = board->getChildByTag(kTagGoal);
+    if (playerBody && goal) driveOff(goal);
+    if (!isCleared) {
+        snapReleasedCar();
+        limitSpeed();
+        checkContacts();
+        if (playerBody && goal && boxOf(playerBody).intersectsRect(goal->getBoundingBox())) startClear();
+    }
+    syncBodies();
+}
+
+void GameLayer::driveOff(Node* goal)
+{
+    b2Body* body = playerBody->getBody();
+    if (!body) return;
+    const float degrees = body->GetAngle() * PhysicsSprite::RADIANS_TO_DEGREES;
+    if (boxOf(playerBody).getMinY() <= goal->getBoundingBox().getMinY() && degrees == 0) {
+        body->SetEnabled(false);
+        body->SetLinearVelocity(b2Vec2(0, 0));
+    }
+    if (!body->IsEnabled() && degrees != 90) playerBody->setBodyName(kDrivingOffName);
+    // Restarted from rest with the same impulse in every step, the car leaves at a steady speed.
+    if (playerBody->getBodyName() == kDrivingOffName && !body->IsEnabled()) {
+        body->SetEnabled(true);
+        body->ApplyLinearImpulse(kDriveOffImpulse, body->GetPosition(), true);
+    }
+}
+
+void GameLayer::snapReleasedCar()
+{
+    if (!isReleasePending || !selectedBody) return;
+    const b2Vec2 velocity = selectedBody->getBody()->GetLinearVelocity();
+    log("%f", static_cast<double>(std::round(velocity.y)));
+    const bool alongY = isAlongY(selectedBody);
+    if (std::round(alongY ? velocity.y : velocity.x) != 0) return;
+
+    Node* car = selectedBody->getNode();
+    const Rect box = car->getBoundingBox();
+    const float edge = alongY ? box.getMinY() : box.getMaxX();
+    float nearest = 1000;
+    const CellSprite* winner = nullptr;
+    float h = 0;
+    for (CellSprite* cell : cells) {
+        const Rect cellBox = cell->getBoundingBox();
+        if (!cellBox.intersectsRect(box)) continue;
+        const float distance = std::fabs((alongY ? cellBox.getMidY() : cellBox.getMidX()) - edge);
+        // Strictly nearer only: on a tie the earlier cell keeps it.
+        if (distance < nearest) {
+            nearest = distance;
+            winner = cell;
+        }
+        h = cellBox.size.width / 2;
+    }
+    isReleasePending = false;
+    if (!winner || !(h > 0)) {
+        // Off every cell there is nothing to snap to: the move ends where the car stands.
+        resetRollback();
+        playSound("SE_Move.mp3");
+        return;
+    }
+
+    const Rect cellBox = winner->getBoundingBox();
+    Vec2 target;
+    float distance = 0;
+    if (alongY) {
+        const float to = box.getMinY() > cellBox.getMidY() ? cellBox.getMaxY() : cellBox.getMinY();
+        target = Vec2(car->getPositionX(), to + box.size.height / 2);
+        distance = std::fabs(target.y - box.getMidY());
+    } else {
+        const float to = box.getMaxX() > cellBox.getMidX() ? cellBox.getMaxX() : cellBox.getMinX();
+        target = Vec2(to - box.size.width / 2, car->getPositionY());
+        distance = std::fabs(target.x - box.getMidX());
+    }
+    const double duration = kSnapSecondsPerHalfCell * static_cast<double>(distance) / static_cast<double>(h);
+    isSnapping = true;
+    car->runAction(Sequence::create({MoveTo::create(static_cast<float>(duration), target),
+                                     DelayTime::create(kPauseAfterSnap),
+                                     CallFunc::create([this] { resetRollback(); })}));
+    playSound("SE_Move.mp3");
+}
+
+void GameLayer::limitSpeed()
+{
+    if (!selectedBody) return;
+    b2Body* body = selectedBody->getBody();
+    const b2Vec2 velocity = body->GetLinearVelocity();
+    if (isAlongY(selectedBody)) {
+        if (velocity.y > kSpeedLimit) body->SetLinearVelocity(b2Vec2(0, kSpeedLimit));
+        else if (velocity.y < -kSpeedLimit) body->SetLinearVelocity(b2Vec2(0, -kSpeedLimit));
+    } else {
+        if (velocity.x > kSpeedLimit) body->SetLinearVelocity(b2Vec2(kSpeedLimit, 0));
+        else if (velocity.x < -kSpeedLimit) body->SetLinearVelocity(b2Vec2(-kSpeedLimit, 0));
+    }
+}
+
+void GameLayer::checkContacts()
+{
+    bool headOn = false;
+    for (const Contact& contact : contactListener->contacts) {
+        b2Body* bodyA = contact.fixtureA->GetBody();
+        b2Body* bodyB = contact.fixtureB->GetBody();
+        Sprite* a = spriteOf(bodyA);
+        Sprite* b = spriteOf(bodyB);
+        if (!a || !b || a->getTag() == 0) continue;
+        bodyA->SetLinearVelocity(b2Vec2(0, 0));
+        bodyB->SetLinearVelocity(b2Vec2(0, 0));
+        if (!selectedBody) continue;
+
+        const int selectedTag = selectedBody->getNode()->getTag();
+        const Sprite* dragged = a->getTag() == selectedTag ? a : b->getTag() == selectedTag ? b : nullptr;
+        if (!dragged) continue;
+        const Sprite* other = dragged == a ? b : a;
+        bool alongY = true;
+        if (selectedTag != kTagPlayer) {
+            const EnemyBodySprite* car = enemyTagged(selectedTag);
+            if (!car) continue;
+            alongY = car->getIsUpDown();
+        }
+        // The lengthened shape reaches beyond the sprite, so its end meets a neighbour before the sprites do.
+        const Rect mine = dragged->getBoundingBox();
+        const Rect theirs = other->getBoundingBox();
+        const bool apart = alongY ? mine.getMaxY() < theirs.getMinY() || mine.getMinY() > theirs.getMaxY()
+                                  : mine.getMaxX() < theirs.getMinX() || mine.getMinX() > theirs.getMaxX();
+        if (apart) {
+            headOn = true;
+            isContactFree = false;
+        }
+    }
+    if (!headOn) isContactFree = true;
+}
+
+void GameLayer::startClear()
+{
+    isCleared = true;
+    isSnapping = false;
+    destroyMouseJoint();
+
+    // Hidden, it only times the end of the game.
+    Sprite* timer = PictureHelper::pictureNamed("main_player.png");
+    timer->setPosition(VisibleRect::center());
+    timer->setScale(10);
+    board->addChild(timer, kTagClearSprite, kTagClearSprite);
+    timer->setVisible(false);
+    timer->runAction(Sequence::create({EaseElasticOut::create(ScaleTo::create(1, 1.0f), 0.7f),
+                                       CallFunc::create([this] { gameEnd(); })}));
+
+    b2Body* player = playerBody->getBody();
+    player->ApplyLinearImpulse(kClearImpulse, player->GetPosition(), true);
+    for (EnemyBodySprite* block : blocks) block->destroyBody();
+    for (EnemyBodySprite* enemy : enemies) enemy->destroyBody();
+    SoundManager::getInstance()->stopBackgroundMusic();
+    playSound("SE_Clear.mp3");
+}
+
+void GameLayer::syncBodies()
+{
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        Sprite* sprite = spriteOf(body);
+        if (!sprite) continue;
+        if (isSnapping) {
+            body->SetTransform(b2Vec2(sprite->getPositionX() / PhysicsSprite::PTM_RATIO,
+                                      sprite->getPositionY() / PhysicsSprite::PTM_RATIO),
+                               0);
+        } else {
+            const b2Vec2& position = body->GetPosition();
+            sprite->setPosition(position.x * PhysicsSprite::PTM_RATIO, position.y * PhysicsSprite::PTM_RATIO);
+            sprite->setRotation(-(body->GetAngle() * PhysicsSprite::RADIANS_TO_DEGREES));
+        }
+    }
+}
+
+// --- Dragging ----------------------------------------------------------------------------------------------------
+
+bool GameLayer::isAlongY(const PhysicsSprite* car) const
+{
+    if (car == playerBody) return true;
+    const auto* enemy = dynamic_cast<const EnemyBodySprite*>(car);
+    return enemy && enemy->getIsUpDown();
+}
+
+EnemyBodySprite* GameLayer::enemyTagged(int tag) const
+{
+    for (EnemyBodySprite* enemy : enemies) {
+        if (enemy->getNode()->getTag() == tag) return enemy;
+    }
+    return nullptr;
+}
+
+b2Vec2 GameLayer::targetFor(const PhysicsSprite* car, Vec2 p) const
+{
+    // The joint anchors the car at its first target, so a 0 across the axis keeps every pull along the axis.
+    return isAlongY(car) ? b2Vec2(0, p.y / PhysicsSprite::PTM_RATIO) : b2Vec2(p.x / PhysicsSprite::PTM_RATIO, 0);
+}
+
+void GameLayer::destroyMouseJoint()
+{
+    if (!mouseJoint) return;
+    world->DestroyJoint(mouseJoint);
+    mouseJoint = nullptr;
+}
+
+void GameLayer::rest(PhysicsSprite* car)
+{
+    car->destroyBody();
+    if (car == playerBody) playerBody->createBody(0);
+    else static_cast<EnemyBodySprite*>(car)->createBody(0);
+}
+
+void GameLayer::touchBegan(Vec2 point)
+{
+    const Vec2 p = board->getParentToNodeTransform().apply(point);
+    touchPosition = p;
+    if (!isCleared && isInputEnabled) {
+        std::vector<PhysicsSprite*> cars(enemies.begin(), enemies.end());
+        if (playerBody) cars.push_back(playerBody);
+        for (PhysicsSprite* car : cars) {
+            if (!car->getBody() || car->getBody()->GetType() == b2_staticBody) continue;
+            destroyMouseJoint();
+            rest(car);
+        }
+        const Rect hit(p.x - kHitSquare / 2, p.y - kHitSquare / 2, kHitSquare, kHitSquare);
+        if (playerBody && hit.intersectsRect(boxOf(playerBody))) {
+            selectedBody = playerBody;
+        } else {
+            auto found = std::find_if(enemies.begin(), enemies.end(),
+                                      [&](EnemyBodySprite* enemy) { return hit.intersectsRect(boxOf(enemy)); });
+            if (found != enemies.end()) selectedBody = *found;
+        }
+        checkMoveable();
+    }
+    if (!selectedBody || isCleared || !isInputEnabled) return;
+    startCell = getCurrentCell();
+    GameScene* scene = getGameScene();
+    if (!scene || !scene->getIsGameStart()) return;
+
+    destroyMouseJoint();
+    const b2Vec2 target = targetFor(selectedBody, p);
+    selectedBody->destroyBody();
+    if (selectedBody == playerBody) playerBody->select();
+    else static_cast<EnemyBodySprite*>(selectedBody)->select();
+    b2Body* body = selectedBody->getBody();
+
+    b2MouseJointDef definition;
+    definition.bodyA = groundBody;
+    definition.bodyB = body;
+    definition.collideConnected = true;
+    definition.target = target;
+    definition.maxForce = kJointForcePerKilogram * body->GetMass();
+    b2LinearStiffness(definition.stiffness, definition.damping, kJointFrequency, kJointDampingRatio, groundBody, body);
+    mouseJoint = static_cast<b2MouseJoint*>(world->CreateJoint(&definition));
+}
+
+void GameLayer::touchMoved(Vec2 point)
+{
+    const Vec2 p = board->getParentToNodeTransform().apply(point);
+    GameScene* scene = getGameScene();
+    if (scene && scene->getIsGameStart() && !isCleared && selectedBody && isInputEnabled) {
+        const float delta = isAlongY(selectedBody) ? p.y - touchPosition.y : p.x - touchPosition.x;
+        if (delta > 0) {
+            if (moveDirection == 1) checkMoveable();
+            moveDirection = 0;
+        } else {
+            if (moveDirection == 0) checkMoveable();
+            moveDirection = 1;
+        }
+        // A refused step keeps the old point, so the joint keeps pulling to its last target.
+        if ((delta > 0 && !selectedBody->getMoveUp()) || (delta < 0 && !selectedBody->getMoveDown())) return;
+        if (!mouseJoint) return;
+        mouseJoint->SetTarget(targetFor(selectedBody, p));
+    }
+    touchPosition = p;
+}
+
+void GameLayer::touchEnded(Vec2)
+{
+    if (!selectedBody || isCleared || !isInputEnabled) return;
+    isInputEnabled = false;
+    const b2Vec2 velocity = selectedBody->getBody()->GetLinearVelocity();
+    const float speed = isAlongY(selectedBody) ? velocity.y : velocity.x;
+    if (speed == 0 && !isContactFree) {
+        // Held still head-on against a neighbour: it already stands where it can.
+        resetRollback();
+        playSound("SE_Move.mp3");
+    } else {
+        isReleasePending = true;
+    }
+}
+
+void GameLayer::resetRollback()
+{
+    isSnapping = false;
+    if (selectedBody && !isCleared) {
+        destroyMouseJoint();
+        if (startCell != getCurrentCell()) {
+            ++moveCount;
+            if (UndoNode* record = UndoNode::create(selectedBody->getNode()->getTag(), selectedBody->getLastPosition())) {
+                undoNodes.push_back(record);
+            }
+            const b2Vec2& position = selectedBody->getBody()->GetPosition();
+            selectedBody->setLastPosition(isAlongY(selectedBody) ? position.y : position.x);
+        }
+        rest(selectedBody);
+    }
+    isInputEnabled = true;
+    selectedBody = nullptr;
+}
+
+// --- Undo --------------------------------------------------------------------------------------------------------
+
+void GameLayer::btnUndoClicked()
+{
+    playSound("SE_Button.mp3");
+    if (undoNodes.empty() || isCleared || !isUndoEnabled) return;
+    // A car under the finger or the snap belongs to its move; moving it now would part records from positions.
+    if (selectedBody || !isInputEnabled) return;
+    isUndoEnabled = false;
+
+    UndoNode* record = undoNodes.back();
+    const float last = record->getLastPosition();
+    PhysicsSprite* car = record->getStickTag() == kTagPlayer ? static_cast<PhysicsSprite*>(playerBody)
+                                                              : enemyTagged(record->getStickTag());
+    if (car && car->getBody()) {
+        b2Body* body = car->getBody();
+        const float origin = car->getOriginPosition();
+        body->SetEnabled(false);
+        body->SetTransform(isAlongY(car) ? b2Vec2(origin, last) : b2Vec2(last, origin), 0);
+        car->setLastPosition(last);
+        body->SetEnabled(true);
+    }
+    undoNodes.pop_back();
+    record->release();
+    --moveCount;
+    isUndoEnabled = true;
+}
+
+// --- Probes ------------------------------------------------------------------------------------------------------
+
+void GameLayer::checkMoveable()
+{
+    if (!selectedBody) return;
+    selectedBody->setMoveUp(true);
+    selectedBody->setMoveDown(true);
+
+    const Node* car = selectedBody->getNode();
+    const Vec2 position = car->getPosition();
+    const Size size = car->getBoundingBox().size;
+    const bool alongY = isAlongY(selectedBody);
+    // A third of a cell: a sixth of the player's two-cell car, or a third of the selected car's width across
+    // its axis on a map without the player's car.
+    const float m = playerBody ? boxOf(playerBody).size.height / 6 : (alongY ? size.width : size.height) / 3;
+    const Rect probe = alongY ? Rect(position.x - size.width / 2, position.y - size.height / 2 - m, size.width,
+                                     size.height + 2 * m)
+                              : Rect(position.x - size.width / 2 - m, position.y - size.height / 2,
+                                     size.width + 2 * m, size.height);
+    const float probeMiddle = alongY ? probe.getMidY() : probe.getMidX();
+    auto test = [&](const PhysicsSprite* piece) {
+        const Rect box = boxOf(piece);
+        if (!box.intersectsRect(probe)) return;
+        const float middle = alongY ? box.getMidY() : box.getMidX();
+        // The player's car, tested from another car, gives a tie to the lower side.
+        const bool before = piece == playerBody ? !(probeMiddle < middle) : middle < probeMiddle;
+        if (before) selectedBody->setMoveDown(false);
+        else selectedBody->setMoveUp(false);
+    };
+    for (const EnemyBodySprite* enemy : enemies) {
+        if (enemy != selectedBody) test(enemy);
+    }
+    for (const EnemyBodySprite* block : blocks) test(block);
+    if (playerBody && selectedBody != playerBody) test(playerBody);
+}
+
+int GameLayer::getCurrentCell()
+{
+    if (!selectedBody) return kNoCell;
+    const Rect car = boxOf(selectedBody);
+    const bool wide = car.size.width >= car.size.height;
+    for (CellSprite* cell : cells) {
+        const Rect box = cell->getBoundingBox();
+        if (!box.intersectsRect(car)) continue;
+        if (wide ? box.getMaxX() > car.getMidX() : box.getMinY() < car.getMidY()) {
+            log("%d", cell->getTag());
+            return cell->getTag();
+        }
+    }
+    return kNoCell;
+}
+
+// --- Hint --------------------------------------------------------------------------------------------------------
+
+int GameLayer::stageNumber() const
+{
+    GameManager* manager = GameManager::getInstance();
+    return manager->getCurrentStage() + (manager->getCurrentLevel() - 1) * PuzzleRules::STAGES_PER_LEVEL;
+}
+
+void GameLayer::showDialogVideo()
+{
+    playSound("SE_Button.mp3");
+    if (isHintUsed) {
+        showHint();
+        return;
+    }
+    GameManager* manager = GameManager::getInstance();
+    const int price = manager->getHintCoinsNeedByCurrentStageAndLevel();
+
+    // The full-window item dims the screen and keeps the touches from the board below.
+    LayerColor* dim = LayerColor::create(Color4B(0, 0, 0, 200), winSize.width, winSize.height);
+    Menu* dialog = Menu::create(MenuItemSprite::create(dim, nullptr));
+    dialog->setAnchorPoint(Vec2::ZERO);
+    dialog->setPosition(winSize.width / 2, winSize.height / 2);
+    addChild(dialog, kTagHintDialog, kTagHintDialog);
+
+    // A missing picture stands as an empty one, so that the label and the buttons still have a place.
+    Sprite* frame = PictureHelper::pictureNamed(LanguageManager::getInstance()->getStringThenFormat("popup_use_hint"));
+    frame->setAnchorPoint(Vec2(0.5f, 0.5f));
+    frame->setPosition(winSize.width / 2, winSize.height / 2);
+    dim->addChild(frame);
+    const Size frameSize = frame->getContentSize();
+
+    // The art leaves room for the number before "個" in Japanese and for the number alone elsewhere.
+    const bool japanese = LanguageManager::getInstance()->getCurrentLanguage() == LanguageType::Japanese;
+    if (Label* priceLabel = Label::createWithTTF(format(japanese ? "%02d個" : "%02d", price), kFont, 19)) {
+        priceLabel->setTextColor(Color4B(20, 120, 172, 255));
+        priceLabel->setPosition((japanese ? 0.59f : 0.69f) * frameSize.width,
+                                0.76f * frame->getBoundingBox().size.height);
+        frame->addChild(priceLabel);
+    }
+    frame->setScale(manager->getPortraitDeviceScale());
+
+    MenuItemSpriteFrame* yes = MenuItemSpriteFrame::create("main_popup_btn_y.png", "main_popup_btn_y.png",
+                                                           "main_popup_btn_y.png",
+                                                           [this](Ref* sender) { yesTouched(sender); });
+    yes->setSelectedColor(Color3B::GRAY);
+    MenuItemSpriteFrame* no = MenuItemSpriteFrame::create("main_popup_btn_n.png", "main_popup_btn_n.png",
+                                                          [this](Ref* sender) { noTouched(sender); });
+    no->setSelectedColor(Color3B::GRAY);
+    Menu* answers = Menu::create(yes, no);
+    answers->alignItemsHorizontallyWithPadding(25);
+    answers->setAnchorPoint(Vec2(0.5f, 0.5f));
+    answers->setPosition(frameSize.width / 2, 35);
+    frame->addChild(answers);
+    // Fewer coins than the price never buy: the total cannot go below zero.
+    if (manager->getTotalHintCoins() < price) yes->setEnabled(false);
+}
+
+void GameLayer::yesTouched(Ref*)
+{
+    playSound("SE_Button.mp3");
+    afterWatchVideo();
+}
+
+void GameLayer::noTouched(Ref*)
+{
+    playSound("SE_Button.mp3");
+    removeChildByTag(kTagHintDialog, true);
+}
+
+void GameLayer::closeTouched(Ref*)
+{
+    playSound("SE_Button.mp3");
+    if (hintLayer) hintLayer->setVisible(false);
+}
+
+void GameLayer::showHint()
+{
+    isHintUsed = true;
+    PrivateUserDefault::setIsUsedHintForStage(stageNumber(), true);
+    if (getChildByTag(kTagHintDialog)) removeChildByTag(kTagHintDialog, true);
+    if (hintLayer) hintLayer->setVisible(true);
+}
+
+void GameLayer::afterWatchVideo()
+{
+    showHint();
+    GameManager* manager = GameManager::getInstance();
+    const int total = manager->getTotalHintCoins() - manager->getHintCoinsNeedByCurrentStageAndLevel();
+    manager->setTotalHintCoins(total);
+    if (coinLabel) coinLabel->setString(format("%02d", total));
+}
+
+void GameLayer::initHintBoard()
+{
+    const float width = winSize.width;
+    const float height = winSize.height;
+    const int n = stageNumber();
+    isHintUsed = PrivateUserDefault::getIsUsedHintForStage(n);
+
+    hintLayer = Layer::create();
+    hintLayer->setPosition(0, 0);
+    addChild(hintLayer, kTagHintLayer, kTagHintLayer);
+    hintLayer->setScale(GameManager::getInstance()->getPortraitDeviceScale());
+
+    hintBoard = Layer::create();
+    hintBoard->setAnchorPoint(Vec2::ZERO);
+    hintBoard->setPosition(0, 0);
+    hintLayer->addChild(hintBoard, kZHintBoard);
+
+    LayerColor* cover = LayerColor::create(Color4B(0, 0, 0, 190), 3 * width, 3 * height);
+    cover->setPosition(-width, -height);
+    hintLayer->addChild(cover, kTagHintCover, kTagHintCover);
+
+    Sprite* hintFrame = PictureHelper::pictureNamed("hint_frame.png");
+    hintFrame->setAnchorPoint(Vec2(0.5f, 0.5f));
+    hintFrame->setPosition(width / 2, height / 2);
+    hintLayer->addChild(hintFrame, kTagHintCover, kTagHintCover);
+    const Size frameSize = hintFrame->getContentSize();
+    LayerColor* paper = LayerColor::create(Color4B(255, 255, 255, 255), frameSize.width, frameSize.height);
+    paper->setPosition(0, 0);
+    hintFrame->addChild(paper, -1);
+
+    for (BlockSprite* block : hintBlocks) hintBoard->addChild(block, kZHintPiece);
+
+    hintMoves = DataHelper::getInstance()->getMoveResolveOfCurrStageForTileMap(n - 1);
+    BlockSprite::arrangeByMoves(hintBlocks, hintMoves);
+
+    // A full-window item without action keeps the touches from the board while the hint shows.
+    LayerColor* shieldPicture = LayerColor::create(Color4B(0, 0, 0, 0), width, height);
+    Menu* shield = Menu::create(MenuItemSprite::create(shieldPicture, nullptr));
+    shield->setAnchorPoint(Vec2::ZERO);
+    shield->setPosition(width / 2, height / 2);
+    hintLayer->addChild(shield, kTagHintShield, kTagHintShield);
+
+    Sprite* boardFrame = PictureHelper::pictureNamed("main_back_frame.png");
+    boardFrame->setPosition(width / 2, height / 2);
+    hintLayer->addChild(boardFrame, kTagHintCover, kTagHintCover);
+
+    const float frameBottom = hintFrame->getBoundingBox().getMinY();
+    Sprite* blackFrame = PictureHelper::pictureNamed("blackFrame.png");
+    blackFrame->setPosition(width / 2, frameBottom - blackFrame->getBoundingBox().size.height / 2);
+    blackFrame->setScaleX(1.01f);
+    hintLayer->addChild(blackFrame, kTagHintCover, kTagHintCover);
+
+    MenuItemSpriteFrame* close = MenuItemSpriteFrame::create("hint_btn_close.png", "hint_btn_close.png",
+                                                             [this](Ref* sender) { closeTouched(sender); });
+    close->setSelectedColor(Color3B::GRAY);
+    close->setAnchorPoint(Vec2(0.5f, 1.0f));
+    close->setPosition(width * 0.5f, frameBottom + 1.5f * close->getBoundingBox().size.height);
+    Menu* closeMenu = Menu::create(close);
+    closeMenu->setAnchorPoint(Vec2::ZERO);
+    closeMenu->setPosition(0, 0);
+    shieldPicture->addChild(closeMenu);
+
+    hintLayer->setVisible(false);
+
+    // Without the player's car there is no scale to take; the pieces keep theirs.
+    if (playerBody) {
+        const float scale = playerBody->getNode()->getScaleX();
+        for (BlockSprite* block : hintBlocks) block->setScale(scale);
+    }
 }

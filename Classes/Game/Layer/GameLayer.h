@@ -18,6 +18,7 @@
 class b2Body;
 class b2MouseJoint;
 class b2World;
+struct b2Vec2;
 class BlockSprite;
 class CellSprite;
 class ContactListener;
@@ -27,6 +28,7 @@ class GridModel;
 class InputLayer;
 class PhysicsSprite;
 class PlayerBodySprite;
+class UndoNode;
 
 namespace engine {
 class Dictionary;
@@ -39,12 +41,17 @@ class TMXTiledMap;
 /// The tile-map play layer: a stage built from a tile map whose cars and blocks are bodies of a physics world.
 ///
 /// It is constructed directly and then `init`ed (board node, world, input layer); its user then calls
-/// `initHeader` and `initMap`, and puts it into a `GameScene` at tag 2, which starts it on the first frame.
+/// `initHeader`, `initMap` and `initHintBoard`, and puts it into a `GameScene` at tag 2, which starts it on the
+/// first frame. From then on fixed physics steps run every frame: a car is dragged along its axis by a mouse
+/// joint, snapped onto a cell when released, and each move that changes its cell is recorded for undo.
 /// `generateSolveList` converts the tile maps into stage lines and needs only a constructed layer.
 ///
 /// The layer owns its world, contact listener and body sprites, and frees them when it goes.
 class GameLayer : public engine::Layer, public TouchDelegate {
 public:
+    /// The length of one physics step, in seconds.
+    static constexpr float FIXED_TIMESTEP = 1.0f / 60;
+
     GameLayer();
     ~GameLayer() override;
 
@@ -55,6 +62,9 @@ public:
     bool init() override;
     void changeTouchStatus(InputLayer::TouchStatus status) override;
     void changeTouchMoved(engine::Vec2 point) override;
+    void touchBegan(engine::Vec2 point) override;
+    void touchMoved(engine::Vec2 point) override;
+    void touchEnded(engine::Vec2 point) override;
 
     void initPhysics();
     /// The heads-up display: background, level title, stage label, the four buttons with the coin count, shop.
@@ -65,12 +75,30 @@ public:
     /// (after a log line naming the path) when the file could not be written.
     bool generateSolveList();
 
+    /// The hint board over the layer, hidden, with the stage's pieces where its hint leaves them.
+    void initHintBoard();
+
     void gameStart();
+    /// One fixed physics step: the world, the drive-off, the snap, the speed limit, contacts, the goal, the sync.
+    void tick(float dt);
+    /// Finishes the current move: the car is static again, and a move that changed its cell is recorded.
+    void resetRollback();
+    /// Recomputes which ends of the selected car are free.
+    void checkMoveable();
+    /// The tag of the cell under the selected car; 6 when nothing is selected or no cell qualifies.
+    int getCurrentCell();
     /// Stops every timer of the layer, raises the stored level counter and lets the play scene record the clear.
     void gameEnd();
     void btnRestartTouched();
     void btnUndoClicked();
     void showDialogVideo();
+    void yesTouched(engine::Ref* sender);
+    void noTouched(engine::Ref* sender);
+    void closeTouched(engine::Ref* sender);
+    /// Marks the stage's hint bought and shows the board.
+    void showHint();
+    /// Pays for the hint and shows it.
+    void afterWatchVideo();
     void btnHintTouched();
     void shopTouched(engine::Ref* sender);
     void pauseTouched(engine::Ref* sender);
@@ -108,6 +136,10 @@ public:
     PhysicsSprite* getSelectedBody() const { return selectedBody; }
     b2MouseJoint* getMouseJoint() const { return mouseJoint; }
     int getMoveCount() const { return moveCount; }
+    const std::vector<UndoNode*>& getUndoNodes() const { return undoNodes; }
+    engine::Layer* getHintLayer() const { return hintLayer; }
+    engine::Node* getHintBoardNode() const { return hintBoard; }
+    float getFixedTimestepAccumulator() const { return fixedTimestepAccumulator_; }
     float getGoalExtraWidth() const { return goalExtraWidth; }
     float getGoalExtraHeight() const { return goalExtraHeight; }
     engine::Label* getCoinLabel() const { return coinLabel; }
@@ -138,10 +170,29 @@ private:
     /// Scales `sprite` to the object's rectangle and places it on the board, `d` below the map's top.
     static void placeByRule(engine::Node* sprite, const engine::ValueMap& object, float d);
 
+    /// Whether `car` moves along y: the player's car and the cars with `isUpDown`.
+    bool isAlongY(const PhysicsSprite* car) const;
+    /// The obstacle car whose sprite carries `tag`, or null.
+    EnemyBodySprite* enemyTagged(int tag) const;
+    /// The joint's target for a touch at `p`: on the car's axis, 0 across it.
+    b2Vec2 targetFor(const PhysicsSprite* car, engine::Vec2 p) const;
+    void destroyMouseJoint();
+    /// A static body with the resting shape in place of the car's body.
+    void rest(PhysicsSprite* car);
+    void snapReleasedCar();
+    void limitSpeed();
+    void checkContacts();
+    void driveOff(engine::Node* goal);
+    void startClear();
+    void syncBodies();
+    /// Stage number n over all levels, 1 to 600.
+    int stageNumber() const;
+
     bool isCleared = false;
     bool isUndoEnabled = true;
     bool isInputEnabled = true;
     engine::Vec2 touchPosition;
+    std::vector<UndoNode*> undoNodes;
     engine::Vector<CellSprite*> cells;
     ContactListener* contactListener = nullptr;
     b2World* world = nullptr;

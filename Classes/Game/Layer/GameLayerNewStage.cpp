@@ -496,19 +496,7 @@ void GameLayerNewStage::initHintBoard()
         const BlockModel first = _boardBlocks.front()->getBlockMod();
         _hintMoves = DataHelper::getInstance()->getHintByDataTypeAndIndex(first.getIsTileMap(), first.getHintIndex());
     }
-    for (BlockSprite* block : _hintBlocks) {
-        block->setCurrentX(block->getStartX());
-        block->setCurrentY(block->getStartY());
-        block->setPositionByCell();
-    }
-    for (const MoveModel& move : _hintMoves) {
-        auto block = std::find_if(_hintBlocks.begin(), _hintBlocks.end(),
-                                  [&](BlockSprite* candidate) { return candidate->getId() == move.getBlockId(); });
-        if (block == _hintBlocks.end()) continue;
-        (*block)->setCurrentX(move.getX());
-        (*block)->setCurrentY(move.getY());
-        (*block)->setPositionByCell();
-    }
+    BlockSprite::arrangeByMoves(_hintBlocks, _hintMoves);
 
     // A full-window item without action keeps the touches from the live board while the hint shows.
     LayerColor* stopperPicture = LayerColor::create(Color4B(0, 0, 0, 0), width, height);

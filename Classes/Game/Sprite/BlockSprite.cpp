@@ -4,6 +4,7 @@
 
 #include "engine/director/Director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -34,6 +35,23 @@ BlockSprite* BlockSprite::createWithModel(BlockModel model)
     }
     delete block;
     return nullptr;
+}
+
+void BlockSprite::arrangeByMoves(const engine::Vector<BlockSprite*>& blocks, const std::vector<MoveModel>& moves)
+{
+    for (BlockSprite* block : blocks) {
+        block->setCurrentX(block->getStartX());
+        block->setCurrentY(block->getStartY());
+        block->setPositionByCell();
+    }
+    for (const MoveModel& move : moves) {
+        auto block = std::find_if(blocks.begin(), blocks.end(),
+                                  [&](BlockSprite* candidate) { return candidate->getId() == move.getBlockId(); });
+        if (block == blocks.end()) continue;
+        (*block)->setCurrentX(move.getX());
+        (*block)->setCurrentY(move.getY());
+        (*block)->setPositionByCell();
+    }
 }
 
 bool BlockSprite::initWithModel(BlockModel model)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Game/Data/BlockModel.h"
+#include "Game/Data/MoveModel.h"
 #include "Game/Sprite/BoardGeometry.h"
 
+#include "engine/base/Vector.h"
 #include "engine/scene/Sprite.h"
+
+#include <vector>
 
 /// One block drawn on the seven-by-seven board, with its logical cell and the board's geometry.
 ///
@@ -15,6 +19,9 @@ public:
     /// A block showing its model's picture from the sprite-frame cache, placed on its model's cell; null when the
     /// cache has no such picture.
     static BlockSprite* createWithModel(BlockModel model);
+    /// Puts every block on its start cell, then plays `moves` on them: the first block with a move's id takes
+    /// its cell, so each block ends on its last move; a move of an unknown id is skipped.
+    static void arrangeByMoves(const engine::Vector<BlockSprite*>& blocks, const std::vector<MoveModel>& moves);
 
     virtual bool initWithModel(BlockModel model);
 

@@ -73,6 +73,16 @@ TEST_F(ProgramRunTest, ATileMapStageOpensInPlaceOfTheTitle)
     EXPECT_EQ(run::pngSize(folder.path() + "stage.png"), engine::Size(640, 1136));
 }
 
+TEST_F(ProgramRunTest, PhysicsDebugDrawsOverATileMapStage)
+{
+    const run::Result result = runProgram({"--headless", "--no-java", "--tilemap-stage", "1", "--physics-debug", "9",
+                                           "--frames", "3", "--screenshot", "debug.png"},
+                                          folder.path(), env());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output.find("OpenGL error"), std::string::npos) << result.output;
+    EXPECT_EQ(run::pngSize(folder.path() + "debug.png"), engine::Size(640, 1136));
+}
+
 TEST_F(ProgramRunTest, ConvertingTheTileMapsPrintsTheWrittenFile)
 {
     const run::Result result =

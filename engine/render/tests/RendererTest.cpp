@@ -163,6 +163,59 @@ TEST(RendererTest, RawGLInACustomCommandDrawsWithTheNodesTransformBetweenTheNode
     EXPECT_EQ(harness.renderer()->getDrawnVertices(), 12u);
 }
 
+/// Leaves a vertex and an index buffer bound and the depth test on, as careless GL code would.
+class StateLeavingNode : public Node {
+public:
+    static StateLeavingNode* create()
+    {
+        auto* node = new StateLeavingNode();
+        node->autorelease();
+        return node;
+    }
+    ~StateLeavingNode() override { glDeleteBuffers(2, _buffers); }
+
+    void draw(Renderer* renderer, const AffineTransform&, std::uint32_t) override
+    {
+        _command.init(getGlobalZOrder());
+        _command.func = [this] {
+            GLint bound = -1;
+            glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+            boundOnEntry = bound;
+            if (!_buffers[0]) glGenBuffers(2, _buffers);
+            const GLfloat junk[] = {1e6f, 1e6f, 1e6f, 1e6f};
+            glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+            glBufferData(GL_ARRAY_BUFFER, sizeof junk, junk, GL_STATIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof junk, junk, GL_STATIC_DRAW);
+            glEnable(GL_DEPTH_TEST);
+        };
+        renderer->addCommand(&_command);
+    }
+
+    GLint boundOnEntry = -1;
+
+private:
+    GLuint _buffers[2] = {0, 0};
+    CustomCommand _command;
+};
+
+TEST(RendererTest, NodesAfterACustomCommandDrawWithTheRenderersOwnState)
+{
+    testing::Harness harness(drawing());
+    Scene* scene = Scene::create();
+    StateLeavingNode* careless = StateLeavingNode::create();
+    scene->addChild(careless);
+    LayerColor* after = LayerColor::create(Color4B(0, 255, 0, 255), 50, 50);
+    after->setPosition(10, 10);
+    scene->addChild(after);
+    harness.runScene(scene);
+    harness.step(); // the second frame starts with the first one's buffers bound
+
+    EXPECT_EQ(careless->boundOnEntry, 0);
+    EXPECT_TRUE(colorNear(harness.pixelAt({30, 30}), Color4B(0, 255, 0, 255)));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(RendererTest, ModelViewStackPushesLoadsAndPops)
 {
     testing::Harness harness(drawing());

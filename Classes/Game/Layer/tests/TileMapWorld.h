@@ -23,7 +23,12 @@ namespace tilemap {
 
 class TileMapWorld : public play::PlayWorld {
 public:
-    TileMapWorld() { searchFixturesFirst(true); }
+    explicit TileMapWorld(const engine::testing::Harness::Options& options = {}) : play::PlayWorld(options)
+    {
+        searchFixturesFirst(true);
+        // The layer's effect pictures and the hint board's frame, loaded at start-up with the other sheets.
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("main_gameimage3.plist");
+    }
 
     /// Search paths: the fixture folder, then the built resources (without "data", whose maps and body plists
     /// are then out of reach, when `withData` is false).
