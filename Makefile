@@ -7,7 +7,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 # LeakSanitizer suppressions cover leaks inside system libraries only (see the file's comments).
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:handle_segv=0:abort_on_error=0 \
+# intercept_tls_get_addr=0: GCC 12's runtime takes a dynamic TLS block that happens to start 16 bytes into a page
+# for one with an old glibc header and reads a bogus range from before it, which crashes LeakSanitizer's scan at
+# exit ("Tracer caught signal 11") of a headless run depending only on where the block landed.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:handle_segv=0:abort_on_error=0:intercept_tls_get_addr=0 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
