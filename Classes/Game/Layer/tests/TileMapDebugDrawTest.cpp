@@ -33,6 +33,9 @@ TEST_F(DebugLayerOnABoardTest, DrawsTheCarsOutlineAtItsSpritesEdgesEveryFrame)
     GameLayer* layer = tilemap::TileMapWorld::layerOf(world.runStage(1));
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(world.harness.renderer(), nullptr);
+    // A still stage is drawn once and then left as it is.
+    world.harness.step(2);
+    EXPECT_FALSE(world.harness.director()->isFrameDrawn());
     LogCapture log;
     layer->getBoard()->addChild(B2DebugDrawLayer::create(layer->getWorld(), 32, 0), 1000);
 
@@ -51,6 +54,8 @@ TEST_F(DebugLayerOnABoardTest, DrawsTheCarsOutlineAtItsSpritesEdgesEveryFrame)
     };
     for (int frame = 0; frame < 3; ++frame) {
         world.harness.step();
+        // The debug picture is drawn with GL directly, so the director cannot tell that it is unchanged.
+        EXPECT_TRUE(world.harness.director()->isFrameDrawn()) << frame;
         EXPECT_TRUE(outlineNear(Vec2(car.getMinX(), car.getMidY()), true)) << frame;
         EXPECT_TRUE(outlineNear(Vec2(car.getMaxX(), car.getMidY()), true)) << frame;
         EXPECT_TRUE(outlineNear(Vec2(car.getMidX(), car.getMinY()), false)) << frame;
