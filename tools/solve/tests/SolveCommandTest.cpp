@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,11 +26,13 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-// A path of the running test's own, since CTest runs the tests of this program side by side.
+// A path of the running test's own, since CTest runs the tests of this program side by side, and other builds
+// may run the same test at the same time (the process id tells them apart).
 std::string testPath(const std::string& name)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string prefix = std::string(test->test_suite_name()) + "." + test->name() + ".";
+    std::string prefix =
+        std::to_string(getpid()) + "." + test->test_suite_name() + "." + test->name() + ".";
     for (char& c : prefix) {
         c = c == '/' ? '_' : c;
     }
